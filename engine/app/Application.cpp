@@ -1,0 +1,29 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+bool quitRequested = false;
+}
+
+int Application::targetFrameRate = 60;
+
+void Application::Quit() { quitRequested = true; }
+
+bool Application::IsQuitRequested() { return quitRequested; }
+
+void Application::ResetQuit() { quitRequested = false; }
+
+int Application::RunFrames(Scene& scene, int frames, float frameSeconds) {
+    FrameLoop loop;
+    int run = 0;
+    while (run < frames && !quitRequested) {
+        loop.Step(scene, frameSeconds);
+        ++run;
+    }
+    return run;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+
+#include <functional>
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Transform;
+class Collision2D;
+class Collider2D;
+
+// A behaviour attached to a scene object. The engine calls the hooks below; override those needed.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // Once, the first time its object is active in the scene (at creation when it already is).
+    virtual void Awake() {}
+    // Each time its object becomes active in the scene; right after Awake the first time.
+    virtual void OnEnable() {}
+    // Once, before its first physics step or Update, only while active.
+    virtual void Start() {}
+    // Each time its object stops being active in the scene (also before it is destroyed).
+    virtual void OnDisable() {}
+    // Once, when its object is removed from the scene.
+    virtual void OnDestroy() {}
+    // Every frame while active.
+    virtual void Update() {}
+    // Every frame while active, after all Updates and routines.
+    virtual void LateUpdate() {}
+    // Every physics step while active (Time::deltaTime is the step's length there).
+    virtual void FixedUpdate() {}
+    // After the physics step in which a solid contact with another body began.
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    // After the physics step in which this object's body first touched a trigger area, or its
+    // trigger area first touched another collider.
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+
+    SceneObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    Scene& scene() const;
+    // True while its object is active in the scene.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a timed routine owned by this component; it ends when the object is deactivated.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+    // Calls call after firstDelay game seconds and then every period game seconds.
+    void InvokeRepeating(std::function<void()> call, float firstDelay, float period);
+    void CancelInvoke();
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class RoutineScheduler;
+
+    SceneObject* owner = nullptr;
+    bool awoken = false;
+    bool started = false;
+    bool enabledInScene = false;
+    int liveRoutines = 0;
+    // Position in the scene's update list.
+    size_t sceneIndex = 0;
+};
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+
+}  // namespace engine
