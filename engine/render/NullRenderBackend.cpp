@@ -1,0 +1,84 @@
+#include "engine/render/NullRenderBackend.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+bool RegionFits(PixelRect region, PixelSize size, std::size_t bytes) {
+    return region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+           region.x + region.width <= size.width && region.y + region.height <= size.height &&
+           bytes >= static_cast<std::size_t>(region.width) * static_cast<std::size_t>(region.height) * 4;
+}
+
+}  // namespace
+
+NullRenderBackend::NullRenderBackend(PixelSize outputSize) : output(outputSize) {}
+
+TextureId NullRenderBackend::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+        return {};
+    }
+    const TextureId made{nextTexture++};
+    textures[made.value] = {width, height};
+    return made;
+}
+
+bool NullRenderBackend::UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) {
+    const auto found = textures.find(texture.value);
+    return found != textures.end() && RegionFits(region, found->second, rgba.size());
+}
+
+void NullRenderBackend::DestroyTexture(TextureId texture) { textures.erase(texture.value); }
+
+PixelSize NullRenderBackend::TextureSize(TextureId texture) const {
+    const auto found = textures.find(texture.value);
+    return found == textures.end() ? PixelSize{} : found->second;
+}
+
+LoadedTexture NullRenderBackend::LoadSvg(const std::string& path, int widthPixels, int heightPixels) {
+    LoadedTexture loaded;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        loaded.error = "Cannot open SVG file " + path;
+        return loaded;
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (text.find("<svg") == std::string::npos) {
+        loaded.error = "Not an SVG file: " + path;
+        return loaded;
+    }
+    if (widthPixels <= 0 || heightPixels <= 0) {
+        loaded.error = "Bad raster size for " + path;
+        return loaded;
+    }
+    loaded.texture = TextureId{nextTexture++};
+    loaded.width = widthPixels;
+    loaded.height = heightPixels;
+    textures[loaded.texture.value] = {widthPixels, heightPixels};
+    return loaded;
+}
+
+void NullRenderBackend::Clear(Rgba colour) {
+    clearColour = colour;
+    current.clear();
+}
+
+void NullRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) {
+    current.push_back({quad, texture, uv, tint, blend});
+}
+
+bool NullRenderBackend::ReadPixels(std::vector<std::uint8_t>&, std::string& error) {
+    error = "the null renderer keeps no pixels";
+    return false;
+}
+
+void NullRenderBackend::Present() {
+    presented.swap(current);
+    current.clear();
+    ++presents;
+}
+
+}  // namespace engine

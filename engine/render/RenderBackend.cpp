@@ -1,0 +1,21 @@
+#include "engine/render/RenderBackend.h"
+
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+bool RenderBackend::SavePng(const std::string& path, std::string& error) {
+    std::vector<std::uint8_t> rgba;
+    if (!ReadPixels(rgba, error)) {
+        error = "Cannot save " + path + ": " + error;
+        return false;
+    }
+    const PixelSize size = OutputSize();
+    if (stbi_write_png(path.c_str(), size.width, size.height, 4, rgba.data(), size.width * 4) == 0) {
+        error = "Cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
