@@ -107,7 +107,16 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
         return;
     }
     if (!object.destroyed) {
+        MarkDestroyed(object);
         destroyQueue.push_back(object.handle());
+    }
+}
+
+void Scene::MarkDestroyed(SceneObject& object) {
+    // From now on the passes skip the whole tree; hooks resume only for OnDisable and OnDestroy.
+    object.destroyed = true;
+    for (SceneObject* child : object.childObjects) {
+        MarkDestroyed(*child);
     }
 }
 
@@ -175,8 +184,9 @@ void Scene::RunDelayedDestroys() {
         return;
     }
     for (const DelayedDestroy& entry : delayedDestroys) {
-        if (Time::time >= entry.dueTime) {
-            destroyQueue.push_back(entry.object);
+        SceneObject* object = ObjectRegistry::Resolve(entry.object);
+        if (object && Time::time >= entry.dueTime) {
+            Destroy(*object);
         }
     }
     delayedDestroys.erase(std::remove_if(delayedDestroys.begin(), delayedDestroys.end(),

@@ -81,6 +81,7 @@ private:
     // Sends Awake/OnEnable or OnDisable when the component's scene activity has changed.
     void Sync(Component& component);
     void SyncTree(SceneObject& object);
+    void MarkDestroyed(SceneObject& object);
     void RemoveNow(SceneObject& object);
     void RemoveTree(SceneObject& object);
     template <class Hook>

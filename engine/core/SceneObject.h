@@ -38,7 +38,7 @@ public:
     // Changes its own flag; enable and disable hooks follow for every component whose state
     // really changes, children included.
     void SetActive(bool active);
-    // Marked for removal at the end of the frame.
+    // Marked for removal at the end of the frame (it and its children get no further passes).
     bool IsDestroyed() const { return destroyed; }
 
     SceneObject* parent() const { return parentObject; }
