@@ -26,6 +26,8 @@ struct StepCase {
     int expectedSteps;
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
 class FixedSteps : public ::testing::TestWithParam<StepCase> {
 protected:
     void SetUp() override { Time::Reset(); }

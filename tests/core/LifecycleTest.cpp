@@ -24,6 +24,8 @@ struct LifecycleCase {
     Journal expected;
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* out) { *out << c.name; }
+
 // A frame of 0.02 s runs exactly one physics step, so the order of all hooks is fixed.
 constexpr float oneStepFrame = 0.02f;
 
