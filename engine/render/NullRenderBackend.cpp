@@ -26,12 +26,15 @@ TextureId NullRenderBackend::CreateTexture(int width, int height, std::span<cons
     return made;
 }
 
-bool NullRenderBackend::UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) {
+bool NullRenderBackend::UpdateTexture(TextureId texture, PixelRect region,
+                                      std::span<const std::uint8_t> rgba) {
     const auto found = textures.find(texture.value);
     return found != textures.end() && RegionFits(region, found->second, rgba.size());
 }
 
-void NullRenderBackend::DestroyTexture(TextureId texture) { textures.erase(texture.value); }
+void NullRenderBackend::DestroyTexture(TextureId texture) {
+    textures.erase(texture.value);
+}
 
 PixelSize NullRenderBackend::TextureSize(TextureId texture) const {
     const auto found = textures.find(texture.value);

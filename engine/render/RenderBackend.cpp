@@ -2,7 +2,16 @@
 
 #include <stb/stb_image_write.h>
 
+#include "engine/render/FontCache.h"
+#include "engine/render/TextureCache.h"
+
 namespace engine {
+
+RenderBackend::RenderBackend()
+    : textureCache(std::make_unique<TextureCache>(*this)), fontCache(std::make_unique<FontCache>(*this)) {}
+
+// The caches go after the derived backend has released every texture, so they only forget them.
+RenderBackend::~RenderBackend() = default;
 
 bool RenderBackend::SavePng(const std::string& path, std::string& error) {
     std::vector<std::uint8_t> rgba;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,9 @@
 #include "engine/core/Vec2.h"
 
 namespace engine {
+
+class FontCache;
+class TextureCache;
 
 // The drawing surface that the world renderers and the UI widgets draw through. All positions are in
 // output pixels with the origin at the top-left corner and y pointing down, the way the frame is stored;
@@ -80,10 +84,15 @@ struct LoadedTexture {
 
 class RenderBackend {
 public:
-    RenderBackend() = default;
+    RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
-    virtual ~RenderBackend() = default;
+    virtual ~RenderBackend();
+
+    // SVG textures of this backend by file and raster size, loaded once.
+    TextureCache& textures() { return *textureCache; }
+    // Fonts (glyph atlases) of this backend by face and pixel size, made once.
+    FontCache& fonts() { return *fontCache; }
 
     // Size of the frame being drawn, in pixels.
     virtual PixelSize OutputSize() const = 0;
@@ -120,6 +129,10 @@ public:
 
     // Saves the frame drawn so far as a PNG file; false with an error line naming the file on failure.
     bool SavePng(const std::string& path, std::string& error);
+
+private:
+    std::unique_ptr<TextureCache> textureCache;
+    std::unique_ptr<FontCache> fontCache;
 };
 
 }  // namespace engine

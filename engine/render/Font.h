@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// One character's picture in a font's atlas. Offsets and sizes are in the font's pixels, measured
+// from the pen position on the line's top edge (y down).
+struct Glyph {
+    TextureId texture;  // not valid for characters without ink (a space)
+    UvRect uv;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    float advance = 0.0f;
+};
+
+// A TrueType face at one pixel size, its glyphs rasterised once into atlas textures of the backend.
+// World text and UI text both draw through it, one quad per visible character.
+class Font {
+public:
+    // Opens the face; nullptr with an error line naming the file when it cannot be read.
+    static std::unique_ptr<Font> Open(RenderBackend& backend, const std::string& file, int pixelSize,
+                                      std::string& error);
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    ~Font();
+
+    int pixelSize() const { return size; }
+    // Distance from one line's top to the next line's top, in pixels.
+    int lineHeight() const { return lineSkip; }
+    // Distance from the line's top to the baseline, in pixels.
+    int ascent() const { return ascender; }
+
+    // The glyph of a character, rasterised on first use.
+    const Glyph& GlyphFor(char32_t codepoint);
+    // Extra advance between two characters (negative pulls them together).
+    float Kerning(char32_t previous, char32_t next) const;
+    // Width in pixels of text drawn on one line (line breaks are not looked at).
+    float MeasureLine(std::string_view utf8);
+    // Draws text on one line: the point (x, y) of the line's own pixels, from its top-left corner,
+    // lands at origin + xAxis * x + yAxis * y, so the axes carry scale and rotation.
+    void DrawLine(std::string_view utf8, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Rgba colour,
+                  BlendMode blend = BlendMode::Alpha);
+
+    // Atlas textures made so far (a new one only when a page fills up).
+    int atlasPageCount() const { return static_cast<int>(pages.size()); }
+
+private:
+    struct AtlasPage {
+        TextureId texture;
+        int cursorX = 0;
+        int cursorY = 0;
+        int rowHeight = 0;
+    };
+
+    Font(RenderBackend& backend, TTF_Font* face, int pixelSize);
+    Glyph Rasterise(char32_t codepoint);
+    // Finds room for a width x height picture, opening a new page when the last one is full.
+    AtlasPage* Reserve(int width, int height, int& x, int& y);
+
+    RenderBackend& backend;
+    TTF_Font* face;
+    int size;
+    int lineSkip;
+    int ascender;
+    int pageSize;
+    std::vector<AtlasPage> pages;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    std::vector<std::uint8_t> scratch;
+};
+
+}  // namespace engine

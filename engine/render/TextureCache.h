@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+// SVG files rasterised at the pixel sizes they are drawn at, each (file, size) once. A file that
+// failed keeps its error, so a broken asset is reported once and not retried every frame.
+class TextureCache {
+public:
+    explicit TextureCache(RenderBackend& backend);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Folder that relative asset paths are read from; empty means the working directory.
+    void SetAssetRoot(std::string folder) { assetRoot = std::move(folder); }
+    const std::string& assetFolder() const { return assetRoot; }
+    // The path a file of the game is read from.
+    std::string Resolve(const std::string& path) const;
+
+    // The file rasterised at this size, loaded on first use; check Ok() before drawing with it.
+    const LoadedTexture& Svg(const std::string& path, int widthPixels, int heightPixels);
+    // Empty when the file can be read and rasterised, else the error line naming it.
+    std::string Check(const std::string& path);
+
+    int entryCount() const { return static_cast<int>(entries.size()); }
+    // Releases every texture of the cache (a scene's art is no longer needed).
+    void Clear();
+
+    // The raster size for a drawn length in pixels: exact for small sizes, then a few steps per octave,
+    // so an object that grows or shrinks smoothly reuses a handful of rasters instead of one per frame.
+    static int RasterSize(float pixels);
+
+private:
+    struct Key {
+        std::string path;
+        int width;
+        int height;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    RenderBackend& backend;
+    std::string assetRoot;
+    std::unordered_map<Key, LoadedTexture, KeyHash> entries;
+};
+
+}  // namespace engine

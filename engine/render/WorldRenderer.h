@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class DrawList;
+class RenderBackend;
+struct WorldView;
+
+// Something drawn in the world through the camera. It is on the scene's draw list while its object is
+// active; `enabled` hides it without deactivating anything.
+class WorldRenderer : public Component {
+public:
+    // Drawn only while true.
+    bool enabled = true;
+    // Higher orders draw over lower ones.
+    int sortingOrder = 0;
+
+    // Subclasses that override these call them first.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Adds this frame's quads to the list.
+    virtual void Collect(DrawList& list, const WorldView& view, RenderBackend& backend) = 0;
+    // Adds the asset files this renderer draws, so a missing one is found before play.
+    virtual void ListAssets(std::vector<std::string>&) const {}
+};
+
+}  // namespace engine
