@@ -1,0 +1,204 @@
+#include "engine/storage/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+// Another copy of the game holding the file (a second window) gets this long to finish its write.
+constexpr int busyTimeoutMilliseconds = 2000;
+
+// The kind column holds the index of the value's type in PrefValue.
+constexpr int intKind = 0;
+constexpr int floatKind = 1;
+constexpr int stringKind = 2;
+
+constexpr const char* createTableSql =
+    "CREATE TABLE IF NOT EXISTS player_prefs (name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr const char* selectAllSql = "SELECT name, kind, value FROM player_prefs";
+constexpr const char* upsertSql =
+    "INSERT INTO player_prefs (name, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (name) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* eraseSql = "DELETE FROM player_prefs WHERE name = ?1";
+constexpr const char* eraseAllSql = "DELETE FROM player_prefs";
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+void BindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
+    // The statement runs and is reset before the text could go away, so SQLite need not copy it.
+    sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* statement, int parameter, const PrefValue& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, parameter, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        // SQLite stores a NaN as NULL; LoadAll reads a NULL float back as NaN.
+        sqlite3_bind_double(statement, parameter, static_cast<double>(*real));
+    } else {
+        BindText(statement, parameter, std::get<std::string>(value));
+    }
+}
+
+}  // namespace
+
+PrefsDatabase::~PrefsDatabase() { Close(); }
+
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file, PrefValues& loaded) {
+    Close();
+    integrityFailed = false;
+    const int code =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        Remember(code);
+        return Fail();
+    }
+    const OpenResult result = Prepare(loaded);
+    if (result != OpenResult::Opened) {
+        loaded.clear();
+    }
+    return result;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::Prepare(PrefValues& loaded) {
+    sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+    // The file is checked and read before anything is written to it, so a damaged one is set aside
+    // exactly as it was found. Then WAL makes each commit one append to the log; with
+    // synchronous=FULL the log is synced at every commit, so a committed value survives a power cut
+    // or an OS crash, not only a killed process (NORMAL would only promise the latter). Writes come
+    // at the pace of a player's taps, so one sync per commit costs nothing that matters.
+    const bool ready = IsIntact() && Execute(createTableSql) && LoadAll(loaded) &&
+                       Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
+                       PrepareStatement(upsertSql, upsert) && PrepareStatement(eraseSql, erase) &&
+                       PrepareStatement(eraseAllSql, eraseAll);
+    if (!ready) {
+        return Fail();
+    }
+    // A file the OS will not let us write opens read-only; every later Set would fail.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        lastCode = SQLITE_READONLY;
+        error = "the file is read-only";
+        return Fail();
+    }
+    return OpenResult::Opened;
+}
+
+void PrefsDatabase::Close() {
+    for (sqlite3_stmt** statement : {&upsert, &erase, &eraseAll}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close_v2(connection);
+    connection = nullptr;
+}
+
+bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
+    BindText(upsert, 1, key);
+    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
+    BindValue(upsert, 3, value);
+    return Run(upsert);
+}
+
+bool PrefsDatabase::Erase(std::string_view key) {
+    BindText(erase, 1, key);
+    return Run(erase);
+}
+
+bool PrefsDatabase::EraseAll() { return Run(eraseAll); }
+
+bool PrefsDatabase::Execute(const char* sql) {
+    const int code = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        Remember(code);
+    }
+    return code == SQLITE_OK;
+}
+
+bool PrefsDatabase::IsIntact() {
+    sqlite3_stmt* check = nullptr;
+    if (!PrepareStatement("PRAGMA quick_check", check)) {
+        return false;
+    }
+    const int code = sqlite3_step(check);
+    bool intact = false;
+    if (code == SQLITE_ROW) {
+        const std::string verdict = ColumnText(check, 0);
+        intact = verdict == "ok";
+        integrityFailed = !intact;
+        error = verdict;
+    } else {
+        Remember(code);
+    }
+    sqlite3_finalize(check);
+    return intact;
+}
+
+bool PrefsDatabase::LoadAll(PrefValues& loaded) {
+    sqlite3_stmt* select = nullptr;
+    if (!PrepareStatement(selectAllSql, select)) {
+        return false;
+    }
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+        std::string key = ColumnText(select, 0);
+        switch (sqlite3_column_int(select, 1)) {
+            case intKind:
+                loaded[std::move(key)] = sqlite3_column_int(select, 2);
+                break;
+            case floatKind:
+                loaded[std::move(key)] = sqlite3_column_type(select, 2) == SQLITE_NULL
+                                             ? std::numeric_limits<float>::quiet_NaN()
+                                             : static_cast<float>(sqlite3_column_double(select, 2));
+                break;
+            case stringKind:
+                loaded[std::move(key)] = ColumnText(select, 2);
+                break;
+            default:
+                break;
+        }
+    }
+    if (code != SQLITE_DONE) {
+        Remember(code);
+    }
+    sqlite3_finalize(select);
+    return code == SQLITE_DONE;
+}
+
+bool PrefsDatabase::PrepareStatement(const char* sql, sqlite3_stmt*& statement) {
+    const int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    if (code != SQLITE_OK) {
+        Remember(code);
+    }
+    return code == SQLITE_OK;
+}
+
+bool PrefsDatabase::Run(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_DONE) {
+        Remember(code);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::Fail() {
+    const int primaryCode = lastCode & 0xff;
+    // SQLITE_ERROR here means the file holds tables that are not ours: a database, but not a store.
+    const bool damaged = integrityFailed || primaryCode == SQLITE_NOTADB || primaryCode == SQLITE_CORRUPT ||
+                         primaryCode == SQLITE_ERROR;
+    Close();
+    return damaged ? OpenResult::Damaged : OpenResult::Unavailable;
+}
+
+void PrefsDatabase::Remember(int code) {
+    lastCode = code;
+    error = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+}
+
+}  // namespace engine
