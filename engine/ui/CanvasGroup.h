@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Fades a whole UI subtree: its alpha multiplies the colour of every graphic at and below its
+// object, nested groups multiplying together.
+class CanvasGroup : public Component {
+public:
+    // 0 (invisible) .. 1 (as drawn).
+    float alpha = 1.0f;
+};
+
+}  // namespace engine

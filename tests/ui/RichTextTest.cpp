@@ -1,0 +1,108 @@
+#include "engine/ui/RichText.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using engine::Rgba;
+using engine::RichText;
+using engine::TextRun;
+
+namespace {
+
+constexpr Rgba white = Rgba::White();
+constexpr Rgba red{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Rgba yellow{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Rgba orange{1.0f, 165.0f / 255.0f, 0.0f, 1.0f};
+
+TextRun Plain(std::string text, Rgba color = white) { return {std::move(text), false, color, false}; }
+TextRun Bold(std::string text, Rgba color = white) { return {std::move(text), true, color, false}; }
+TextRun Break(bool bold = false, Rgba color = white) { return {"", bold, color, true}; }
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    std::vector<TextRun> expected;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
+class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(RichTextParse, SplitsIntoStyledRuns) {
+    const ParseCase& c = GetParam();
+    const std::vector<TextRun> runs = RichText::Parse(c.text, white);
+    ASSERT_EQ(runs.size(), c.expected.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].text, c.expected[i].text) << "run " << i;
+        EXPECT_EQ(runs[i].bold, c.expected[i].bold) << "run " << i;
+        EXPECT_EQ(runs[i].lineBreak, c.expected[i].lineBreak) << "run " << i;
+        EXPECT_NEAR(runs[i].color.r, c.expected[i].color.r, 1e-6f) << "run " << i;
+        EXPECT_NEAR(runs[i].color.g, c.expected[i].color.g, 1e-6f) << "run " << i;
+        EXPECT_NEAR(runs[i].color.b, c.expected[i].color.b, 1e-6f) << "run " << i;
+        EXPECT_NEAR(runs[i].color.a, c.expected[i].color.a, 1e-6f) << "run " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RichTextParse,
+    ::testing::Values(
+        ParseCase{"plain", "LEVEL 3", {Plain("LEVEL 3")}},
+        ParseCase{"empty", "", {}},
+        ParseCase{"boldInside", "a<b>b</b>c", {Plain("a"), Bold("b"), Plain("c")}},
+        ParseCase{"nestedBoldAndColour",
+                  "<b><color=red>Game Over</color></b>",
+                  {Bold("Game Over", red)}},
+        ParseCase{"colourInsideBoldInsideColour",
+                  "<color=yellow>x<b>y<color=red>z</color>w</b></color>v",
+                  {Plain("x", yellow), Bold("y", yellow), Bold("z", red), Bold("w", yellow), Plain("v")}},
+        ParseCase{"hexColour", "<color=#FF0000>r</color>", {Plain("r", red)}},
+        ParseCase{"hexColourWithAlpha",
+                  "<color=#00ff0080>g</color>",
+                  {Plain("g", Rgba{0.0f, 1.0f, 0.0f, 128.0f / 255.0f})}},
+        ParseCase{"quotedColourAndUpperCaseTags",
+                  "<COLOR=\"Orange\">o</Color><B>b</B>",
+                  {Plain("o", orange), Bold("b")}},
+        ParseCase{"lineBreakTag", "Sedang<br>Memuat...", {Plain("Sedang"), Break(), Plain("Memuat...")}},
+        ParseCase{"newlineCharacter", "a\nb", {Plain("a"), Break(), Plain("b")}},
+        ParseCase{"breakKeepsStyle", "<b>a<br>b</b>", {Bold("a"), Break(true), Bold("b")}},
+        ParseCase{"unknownTagStaysText", "<i>x</i>", {Plain("<i>x</i>")}},
+        ParseCase{"sizeTagStaysText", "<size=20>x</size>", {Plain("<size=20>x</size>")}},
+        ParseCase{"badColourStaysText", "<color=banana>x</color>", {Plain("<color=banana>x</color>")}},
+        ParseCase{"shortHexStaysText", "<color=#f00>x</color>", {Plain("<color=#f00>x</color>")}},
+        ParseCase{"closingWithoutOpeningStaysText", "a</b>c", {Plain("a</b>c")}},
+        ParseCase{"unclosedTagStylesTheRest", "a<b>bc", {Plain("a"), Bold("bc")}},
+        ParseCase{"unclosedColourStylesTheRest", "<color=red>abc", {Plain("abc", red)}},
+        ParseCase{"lessThanAlone", "1 < 2 > 0", {Plain("1 < 2 > 0")}},
+        ParseCase{"unterminatedTag", "x<b", {Plain("x<b")}},
+        ParseCase{"tagInsideBrokenTag", "<<b>x</b>", {Plain("<"), Bold("x")}},
+        ParseCase{"emptyStyledRunsMerge", "<b>a</b><b>b</b>", {Bold("ab")}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+TEST(RichTextColour, TagColourFadesWithTheLabel) {
+    const std::vector<TextRun> runs = RichText::Parse("a<color=red>b</color>", Rgba{0.2f, 0.4f, 0.6f, 0.5f});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].color, (Rgba{0.2f, 0.4f, 0.6f, 0.5f}));
+    EXPECT_EQ(runs[1].color, (Rgba{1.0f, 0.0f, 0.0f, 0.5f}));
+}
+
+TEST(RichTextColour, BoldLabelStaysBoldAfterClosingTag) {
+    const std::vector<TextRun> runs = RichText::Parse("<b>a</b>b", white, true);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].bold);
+    EXPECT_EQ(runs[0].text, "ab");
+}
+
+TEST(RichTextColour, NamesAndHexValues) {
+    EXPECT_EQ(RichText::ParseColor("red"), red);
+    EXPECT_EQ(RichText::ParseColor("#ffff00"), yellow);
+    EXPECT_EQ(RichText::ParseColor("#FFFF00FF"), yellow);
+    EXPECT_FALSE(RichText::ParseColor("#ffff0"));
+    EXPECT_FALSE(RichText::ParseColor("#gggggg"));
+    EXPECT_FALSE(RichText::ParseColor(""));
+    EXPECT_FALSE(RichText::ParseColor("reddish"));
+}
+
+}  // namespace
