@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/render/Utf8.h"
-
 namespace engine {
 
 namespace {
@@ -170,38 +168,27 @@ float Font::Kerning(char32_t previous, char32_t next) const {
 }
 
 float Font::MeasureLine(std::string_view utf8) {
-    float width = 0.0f;
-    char32_t previous = 0;
-    for (std::size_t index = 0; index < utf8.size();) {
-        const char32_t codepoint = NextCodepoint(utf8, index);
-        width += (previous ? Kerning(previous, codepoint) : 0.0f) + GlyphFor(codepoint).advance;
-        previous = codepoint;
-    }
-    return width;
+    return ForEachGlyph(utf8, [](const Glyph&, float) {});
 }
 
 void Font::DrawLine(std::string_view utf8, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Rgba colour,
                     BlendMode blend) {
-    float penX = 0.0f;
-    char32_t previous = 0;
-    for (std::size_t index = 0; index < utf8.size();) {
-        const char32_t codepoint = NextCodepoint(utf8, index);
-        if (previous) {
-            penX += Kerning(previous, codepoint);
+    ForEachGlyph(utf8, [&](const Glyph& glyph, float penX) {
+        if (!glyph.texture.IsValid()) {
+            return;
         }
-        const Glyph& glyph = GlyphFor(codepoint);
-        if (glyph.texture.IsValid()) {
-            const float left = penX + glyph.offsetX;
-            const float right = left + glyph.width;
-            const float top = glyph.offsetY;
-            const float bottom = top + glyph.height;
-            auto at = [&](float x, float y) { return origin + xAxis * x + yAxis * y; };
-            backend.DrawQuad({{at(left, top), at(right, top), at(right, bottom), at(left, bottom)}},
-                             glyph.texture, glyph.uv, colour, blend);
-        }
-        penX += glyph.advance;
-        previous = codepoint;
-    }
+        backend.DrawQuad(GlyphQuad(glyph, penX, origin, xAxis, yAxis), glyph.texture, glyph.uv, colour,
+                         blend);
+    });
+}
+
+Quad Font::GlyphQuad(const Glyph& glyph, float penX, Vec2 origin, Vec2 xAxis, Vec2 yAxis) {
+    const float left = penX + glyph.offsetX;
+    const float right = left + glyph.width;
+    const float top = glyph.offsetY;
+    const float bottom = top + glyph.height;
+    auto at = [&](float x, float y) { return origin + xAxis * x + yAxis * y; };
+    return {{at(left, top), at(right, top), at(right, bottom), at(left, bottom)}};
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Utf8.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -45,12 +46,19 @@ public:
     const Glyph& GlyphFor(char32_t codepoint);
     // Extra advance between two characters (negative pulls them together).
     float Kerning(char32_t previous, char32_t next) const;
+    // Calls visit(glyph, penX) for each character of one line, penX being where its pen stands in
+    // pixels from the line's left edge, kerning included; answers the line's width.
+    template <class Visit>
+    float ForEachGlyph(std::string_view utf8, Visit&& visit);
     // Width in pixels of text drawn on one line (line breaks are not looked at).
     float MeasureLine(std::string_view utf8);
     // Draws text on one line: the point (x, y) of the line's own pixels, from its top-left corner,
     // lands at origin + xAxis * x + yAxis * y, so the axes carry scale and rotation.
     void DrawLine(std::string_view utf8, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Rgba colour,
                   BlendMode blend = BlendMode::Alpha);
+
+    // Where a glyph with its pen at penX lands, with the line placed as for DrawLine.
+    static Quad GlyphQuad(const Glyph& glyph, float penX, Vec2 origin, Vec2 xAxis, Vec2 yAxis);
 
     // Atlas textures made so far (a new one only when a page fills up).
     int atlasPageCount() const { return static_cast<int>(pages.size()); }
@@ -78,5 +86,22 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs;
     std::vector<std::uint8_t> scratch;
 };
+
+template <class Visit>
+float Font::ForEachGlyph(std::string_view utf8, Visit&& visit) {
+    float penX = 0.0f;
+    char32_t previous = 0;
+    for (std::size_t index = 0; index < utf8.size();) {
+        const char32_t codepoint = NextCodepoint(utf8, index);
+        if (previous) {
+            penX += Kerning(previous, codepoint);
+        }
+        const Glyph& glyph = GlyphFor(codepoint);
+        visit(glyph, penX);
+        penX += glyph.advance;
+        previous = codepoint;
+    }
+    return penX;
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -36,12 +38,17 @@ const LoadedTexture& TextureCache::Svg(const std::string& path, int widthPixels,
         return found->second;
     }
     LoadedTexture loaded = backend.LoadSvg(Resolve(path), widthPixels, heightPixels);
+    if (!loaded.Ok()) {
+        Log::Error(loaded.error);
+    }
     return entries.emplace(std::move(key), std::move(loaded)).first->second;
 }
 
 std::string TextureCache::Check(const std::string& path) {
     constexpr int probeSize = 4;
-    return Svg(path, probeSize, probeSize).error;
+    LoadedTexture probe = backend.LoadSvg(Resolve(path), probeSize, probeSize);
+    backend.DestroyTexture(probe.texture);
+    return probe.error;
 }
 
 void TextureCache::Clear() {

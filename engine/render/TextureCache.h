@@ -21,9 +21,10 @@ public:
     // The path a file of the game is read from.
     std::string Resolve(const std::string& path) const;
 
-    // The file rasterised at this size, loaded on first use; check Ok() before drawing with it.
+    // The file rasterised at this size, loaded on first use; check Ok() before drawing with it. A
+    // failure is logged once.
     const LoadedTexture& Svg(const std::string& path, int widthPixels, int heightPixels);
-    // Empty when the file can be read and rasterised, else the error line naming it.
+    // Empty when the file can be read and rasterised, else the error line naming it (not logged).
     std::string Check(const std::string& path);
 
     int entryCount() const { return static_cast<int>(entries.size()); }

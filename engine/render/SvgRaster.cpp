@@ -1,0 +1,21 @@
+#include "engine/render/SvgRaster.h"
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+TextureId SvgRaster::Fetch(TextureCache& cache, const std::string& file, float widthPixels,
+                           float heightPixels) {
+    const int wantedWidth = TextureCache::RasterSize(widthPixels);
+    const int wantedHeight = TextureCache::RasterSize(heightPixels);
+    if (wantedWidth != width || wantedHeight != height || file != path) {
+        path = file;
+        width = wantedWidth;
+        height = wantedHeight;
+        const LoadedTexture& loaded = cache.Svg(path, width, height);
+        texture = loaded.Ok() ? loaded.texture : TextureId{};
+    }
+    return texture;
+}
+
+}  // namespace engine

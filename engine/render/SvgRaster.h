@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class TextureCache;
+
+// A renderer's memory of the raster it drew last, so a steady frame asks the cache nothing and
+// allocates nothing; it asks again only when the file or the raster size changes.
+class SvgRaster {
+public:
+    // The texture of path at the raster size for widthPixels x heightPixels; not valid when the file
+    // failed to load (the cache has logged why).
+    TextureId Fetch(TextureCache& cache, const std::string& path, float widthPixels, float heightPixels);
+
+private:
+    std::string path;
+    int width = 0;
+    int height = 0;
+    TextureId texture;
+};
+
+}  // namespace engine
