@@ -1,0 +1,52 @@
+#pragma once
+
+#include <spdlog/logger.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "server/ApiRoutes.h"
+#include "server/LeaderboardStore.h"
+#include "server/RateLimiter.h"
+#include "server/ServerSettings.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+// The leaderboard service on one address: the API routes plus what every request gets (a log line,
+// JSON errors, body and time limits). Serves on its own threads between Start and Stop.
+class LeaderboardServer {
+public:
+    LeaderboardServer(LeaderboardStore& store, ServerSettings settings, std::shared_ptr<spdlog::logger> log);
+    ~LeaderboardServer();
+    LeaderboardServer(const LeaderboardServer&) = delete;
+    LeaderboardServer& operator=(const LeaderboardServer&) = delete;
+
+    // Binds the address and starts serving; returns the port bound (useful with port 0). Throws
+    // std::runtime_error naming the address when it cannot listen there.
+    int Start();
+    // False once serving has ended, whether through Stop or a failure of the listening socket.
+    bool IsServing() const;
+    // Stops accepting, lets requests in flight finish and joins the serving threads. Idempotent.
+    void Stop();
+
+private:
+    int Bind();
+    void InstallRequestLog();
+    void InstallErrorReplies();
+    void InstallBodyLimits();
+
+    ServerSettings settings;
+    std::shared_ptr<spdlog::logger> log;
+    RateLimiter writeLimiter;
+    ApiRoutes routes;
+    std::unique_ptr<httplib::Server> http;
+    std::thread serving;
+    std::atomic<bool> servingEnded{false};
+};
+
+}  // namespace server

@@ -1,0 +1,140 @@
+#include "server/LeaderboardStore.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <system_error>
+
+#include "server/StoreError.h"
+
+namespace server {
+namespace {
+
+// Another process holding the file (a backup, an inspection) gets this long before a write fails.
+constexpr int busyTimeoutMilliseconds = 2000;
+
+// `reached` numbers the moments scores were reached, across all boards, so equal scores rank by
+// who got there first; it changes only when a score improves.
+constexpr const char* createSchemaSql =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " board TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL, reached INTEGER NOT NULL,"
+    " PRIMARY KEY (board, name)) WITHOUT ROWID;"
+    "CREATE INDEX IF NOT EXISTS entries_by_rank ON entries (board, score DESC, reached);"
+    "CREATE INDEX IF NOT EXISTS entries_by_reached ON entries (reached);";
+
+constexpr const char* upsertSql =
+    "INSERT INTO entries (board, name, score, reached)"
+    " VALUES (?1, ?2, ?3, (SELECT IFNULL(MAX(reached), 0) + 1 FROM entries))"
+    " ON CONFLICT (board, name) DO UPDATE SET score = excluded.score, reached = excluded.reached"
+    " WHERE excluded.score > entries.score";
+
+constexpr const char* standingSql =
+    "SELECT e.score, 1 + (SELECT COUNT(*) FROM entries AS o WHERE o.board = e.board"
+    "  AND (o.score > e.score OR (o.score = e.score AND o.reached < e.reached)))"
+    " FROM entries AS e WHERE e.board = ?1 AND e.name = ?2";
+
+constexpr const char* topSql =
+    "SELECT name, score FROM entries WHERE board = ?1 ORDER BY score DESC, reached LIMIT ?2";
+
+void CreateFolderFor(const std::filesystem::path& file) {
+    const auto folder = file.parent_path();
+    if (folder.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw StoreError("cannot create folder " + folder.string() + " for the leaderboard database: " +
+                         error.message());
+    }
+}
+
+}  // namespace
+
+void LeaderboardStore::ConnectionCloser::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+
+LeaderboardStore::LeaderboardStore(const std::filesystem::path& file) : file(file) {
+    CreateFolderFor(file);
+    try {
+        OpenConnection();
+    } catch (const StoreError& error) {
+        throw StoreError("cannot open leaderboard database " + file.string() + ": " + error.what());
+    }
+    PrepareStatements();
+}
+
+LeaderboardStore::~LeaderboardStore() = default;
+
+void LeaderboardStore::OpenConnection() {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    connection.reset(opened);
+    if (code != SQLITE_OK) {
+        throw StoreError(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(code));
+    }
+    sqlite3_busy_timeout(connection.get(), busyTimeoutMilliseconds);
+    // WAL with synchronous=NORMAL survives a killed process; a power cut may lose the last commits.
+    // That is acceptable here because the game publishes its best score again at every menu start.
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
+    Execute(createSchemaSql);
+    if (sqlite3_db_readonly(connection.get(), "main") == 1) {
+        throw StoreError("the file is read-only");
+    }
+}
+
+void LeaderboardStore::PrepareStatements() {
+    begin = std::make_unique<SqliteStatement>(connection.get(), "BEGIN IMMEDIATE");
+    commit = std::make_unique<SqliteStatement>(connection.get(), "COMMIT");
+    rollback = std::make_unique<SqliteStatement>(connection.get(), "ROLLBACK");
+    upsert = std::make_unique<SqliteStatement>(connection.get(), upsertSql);
+    standing = std::make_unique<SqliteStatement>(connection.get(), standingSql);
+    top = std::make_unique<SqliteStatement>(connection.get(), topSql);
+}
+
+void LeaderboardStore::Execute(const char* sql) {
+    if (sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw StoreError(sqlite3_errmsg(connection.get()));
+    }
+}
+
+RankedEntry LeaderboardStore::Submit(std::string_view board, std::string_view name, std::int32_t score) {
+    const std::lock_guard lock(mutex);
+    // One transaction, so the rank read back belongs to the score just written even when another
+    // process shares the file.
+    begin->Start().Run();
+    try {
+        upsert->Start().Bind(1, board).Bind(2, name).Bind(3, std::int64_t{score}).Run();
+        RankedEntry entry = Standing(board, name);
+        commit->Start().Run();
+        return entry;
+    } catch (...) {
+        rollback->Start().Run();
+        throw;
+    }
+}
+
+RankedEntry LeaderboardStore::Standing(std::string_view board, std::string_view name) {
+    standing->Start().Bind(1, board).Bind(2, name);
+    if (!standing->Step()) {
+        throw StoreError("leaderboard database " + file.string() + ": the entry just written is missing");
+    }
+    RankedEntry entry{static_cast<int>(standing->Integer(1)), std::string(name),
+                      static_cast<std::int32_t>(standing->Integer(0))};
+    // Finishing the read lets the commit that follows release the file at once.
+    standing->Start();
+    return entry;
+}
+
+std::vector<RankedEntry> LeaderboardStore::Top(std::string_view board, int limit) {
+    const std::lock_guard lock(mutex);
+    top->Start().Bind(1, board).Bind(2, std::int64_t{limit});
+    std::vector<RankedEntry> entries;
+    while (top->Step()) {
+        entries.push_back({static_cast<int>(entries.size()) + 1, top->Text(0),
+                           static_cast<std::int32_t>(top->Integer(1))});
+    }
+    return entries;
+}
+
+}  // namespace server

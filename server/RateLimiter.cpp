@@ -1,0 +1,33 @@
+#include "server/RateLimiter.h"
+
+namespace server {
+
+RateLimiter::RateLimiter(int limit, Clock::duration window) : limit(limit), window(window) {}
+
+std::optional<RateLimiter::Clock::duration> RateLimiter::Admit(const std::string& address,
+                                                               Clock::time_point now) {
+    if (limit <= 0) {
+        return std::nullopt;
+    }
+    const std::lock_guard lock(mutex);
+    ForgetQuietAddresses(now);
+    auto& times = admitted[address];
+    while (!times.empty() && now - times.front() >= window) {
+        times.pop_front();
+    }
+    if (static_cast<int>(times.size()) >= limit) {
+        return times.front() + window - now;
+    }
+    times.push_back(now);
+    return std::nullopt;
+}
+
+void RateLimiter::ForgetQuietAddresses(Clock::time_point now) {
+    if (now - lastSweep < window) {
+        return;
+    }
+    lastSweep = now;
+    std::erase_if(admitted, [&](const auto& entry) { return now - entry.second.back() >= window; });
+}
+
+}  // namespace server

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace server {
+
+// One score a client publishes, already checked by InputRules.
+struct Submission {
+    // 1 to 12 ASCII letters or digits; letter case matters.
+    std::string name;
+    // Money score, 0 to 2147483647.
+    std::int32_t score = 0;
+};
+
+}  // namespace server

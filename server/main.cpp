@@ -1,0 +1,112 @@
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "server/DataFolder.h"
+#include "server/LeaderboardServer.h"
+#include "server/LeaderboardStore.h"
+#include "server/ServerSettings.h"
+
+namespace {
+
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+// Blocked here before any thread starts, the stop signals stay pending until WaitForStop takes
+// them, so stopping runs as ordinary code rather than inside a signal handler.
+void BlockStopSignals() {
+    const sigset_t signals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+// The signal that asked for the stop, or 0 when serving ended on its own.
+int WaitForStop(const server::LeaderboardServer& server) {
+    const sigset_t signals = StopSignals();
+    const timespec pollInterval{0, 200'000'000};
+    while (server.IsServing()) {
+        const int signal = sigtimedwait(&signals, nullptr, &pollInterval);
+        if (signal > 0) {
+            return signal;
+        }
+    }
+    return 0;
+}
+
+std::string UrlHost(const std::string& host) {
+    return host.find(':') == std::string::npos ? host : "[" + host + "]";
+}
+
+std::shared_ptr<spdlog::logger> MakeLog() {
+    auto log = spdlog::stderr_color_mt("leaderboard");
+    log->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    // Each line reaches a pipe or a log collector at once, not when a buffer fills.
+    log->flush_on(spdlog::level::info);
+    return log;
+}
+
+int Serve(const server::ServerSettings& settings, const std::filesystem::path& database, spdlog::logger& log,
+          std::shared_ptr<spdlog::logger> requestLog) {
+    server::LeaderboardStore store(database);
+    log.info("leaderboard database: {}", database.string());
+    server::LeaderboardServer server(store, settings, std::move(requestLog));
+    const int port = server.Start();
+    log.info("listening on http://{}:{}", UrlHost(settings.host), port);
+    const int signal = WaitForStop(server);
+    if (signal == 0) {
+        log.error("serving ended unexpectedly");
+        return 1;
+    }
+    log.info("stopping on {}", signal == SIGINT ? "SIGINT" : "SIGTERM");
+    server.Stop();
+    log.info("stopped");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Jalanan leaderboard service: boards of best scores over HTTP and JSON, kept in SQLite."};
+    server::ServerSettings settings;
+    std::string database;
+    long readTimeoutMilliseconds = settings.readTimeout.count();
+    app.add_option("--host", settings.host, "Address to listen on")->capture_default_str();
+    app.add_option("--port", settings.port, "TCP port; 0 picks a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--db", database,
+                   "Database file (default: $XDG_DATA_HOME/jalanan/leaderboard.db, "
+                   "else ~/.local/share/jalanan/leaderboard.db)");
+    app.add_option("--writes-per-minute", settings.writesPerMinute,
+                   "Submissions admitted per client address per minute; 0 turns the limit off")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--read-timeout-ms", readTimeoutMilliseconds,
+                   "Milliseconds a connection may stay silent before it is dropped")
+        ->check(CLI::Range(1L, 600'000L))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    settings.readTimeout = std::chrono::milliseconds(readTimeoutMilliseconds);
+
+    // A client that hangs up during a reply must cost that reply only, not the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    BlockStopSignals();
+    const auto log = MakeLog();
+    try {
+        const std::filesystem::path file =
+            database.empty() ? server::DataFolder::DefaultDatabasePath() : std::filesystem::path(database);
+        return Serve(settings, file, *log, log);
+    } catch (const std::exception& error) {
+        log->error("{}", error.what());
+        return 1;
+    }
+}

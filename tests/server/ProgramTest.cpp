@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <csignal>
+#include <string>
+
+#include "RunningServer.h"
+#include "ServerProcess.h"
+#include "TempFolder.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+int PortFromLog(const std::string& log) {
+    const std::string marker = "listening on http://127.0.0.1:";
+    return std::stoi(log.substr(log.find(marker) + marker.size()));
+}
+
+}  // namespace
+
+// The real program: started with its default database place, it answers, then stops on each of the
+// two stop signals with a clean exit.
+TEST(LeaderboardProgram, ServesUntilAStopSignalAndExitsCleanly) {
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"}}) {
+        SCOPED_TRACE(name);
+        TempFolder dataHome;
+        ServerProcess program({LEADERBOARD_SERVER_PROGRAM, "--host", "127.0.0.1", "--port", "0"},
+                              {"XDG_DATA_HOME=" + dataHome.Path().string()});
+        const auto started = program.ReadLogUntil("listening on http://127.0.0.1:", 20s);
+        ASSERT_TRUE(started) << program.Log();
+        program.ReadLogUntil("\n", 1s);
+
+        httplib::Client client("127.0.0.1", PortFromLog(program.Log()));
+        client.set_read_timeout(5s);
+        const httplib::Result health = client.Get("/health");
+        ASSERT_TRUE(health);
+        EXPECT_EQ(health->status, 200);
+        EXPECT_EQ(JsonBody(health), nlohmann::json({{"ok", true}}));
+
+        program.Signal(signal);
+        EXPECT_EQ(program.WaitForExit(20s), 0);
+        const std::string log = program.Log();
+        const auto database = dataHome.Path() / "jalanan" / "leaderboard.db";
+        EXPECT_NE(log.find("leaderboard database: " + database.string()), std::string::npos) << log;
+        EXPECT_NE(log.find("\"GET /health\" 200"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("stopping on ") + name), std::string::npos) << log;
+        EXPECT_NE(log.find("stopped"), std::string::npos) << log;
+        EXPECT_TRUE(std::filesystem::is_regular_file(database));
+    }
+}
+
+TEST(LeaderboardProgram, ExitsWithAnErrorNamingADatabaseItCannotOpen) {
+    TempFolder folder;
+    ServerProcess program({LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--db", folder.Path().string()}, {});
+    EXPECT_EQ(program.WaitForExit(20s), 1);
+    EXPECT_NE(program.Log().find("cannot open leaderboard database " + folder.Path().string()), std::string::npos)
+        << program.Log();
+}
