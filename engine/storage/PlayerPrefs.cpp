@@ -1,8 +1,5 @@
 #include "engine/storage/PlayerPrefs.h"
 
-#include "engine/core/Log.h"
-#include "engine/storage/PrefsDatabase.h"
-
 #include <SDL.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -10,6 +7,9 @@
 #include <chrono>
 #include <optional>
 #include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PrefsDatabase.h"
 
 namespace engine {
 namespace {
@@ -29,10 +29,11 @@ PrefsState& State() {
     return state;
 }
 
+constexpr const char* keptInMemory = "saved values are kept in memory for this session";
+
 void KeepInMemory(std::string_view what, const std::filesystem::path& where, std::string_view reason) {
-    Log::Error(fmt::format("PlayerPrefs: cannot use the {} {} ({}); saved values are kept in memory for this "
-                           "session",
-                           what, where.string(), reason));
+    Log::Error(fmt::format("PlayerPrefs: cannot use the {} {} ({}); {}", what, where.string(), reason,
+                           keptInMemory));
 }
 
 std::optional<std::filesystem::path> DataFolder(const std::filesystem::path& chosen) {
@@ -47,9 +48,7 @@ std::optional<std::filesystem::path> DataFolder(const std::filesystem::path& cho
     }
     char* userFolder = SDL_GetPrefPath("Jalanan", "Jalanan");
     if (!userFolder) {
-        Log::Error(fmt::format("PlayerPrefs: no user data folder ({}); saved values are kept in memory for this "
-                               "session",
-                               SDL_GetError()));
+        Log::Error(fmt::format("PlayerPrefs: no user data folder ({}); {}", SDL_GetError(), keptInMemory));
         return std::nullopt;
     }
     std::filesystem::path folder(userFolder);
@@ -97,9 +96,10 @@ void OpenFile(PrefsState& state, const std::filesystem::path& file) {
             KeepInMemory("damaged file", file, reason);
             return;
         }
-        Log::Error(fmt::format("PlayerPrefs: {} is not a readable store ({}); moved it to {} and started a "
-                               "fresh one",
-                               file.string(), reason, target.string()));
+        Log::Error(
+            fmt::format("PlayerPrefs: {} is not a readable store ({}); moved it to {} and started a "
+                        "fresh one",
+                        file.string(), reason, target.string()));
         result = state.database.Open(file, state.values);
     }
     if (result != PrefsDatabase::OpenResult::Opened) {
@@ -121,8 +121,9 @@ PrefsState& OpenState() {
 }
 
 void ReportLostChange(const PrefsState& state, std::string_view change) {
-    Log::Error(fmt::format("PlayerPrefs: could not {} in {} ({}); the change is kept in memory for this session",
-                           change, state.file.string(), state.database.lastError()));
+    Log::Error(
+        fmt::format("PlayerPrefs: could not {} in {} ({}); the change is kept in memory for this session",
+                    change, state.file.string(), state.database.lastError()));
 }
 
 void Store(std::string_view key, PrefValue value) {
@@ -165,7 +166,9 @@ void PlayerPrefs::Close() {
     state.opened = false;
 }
 
-std::filesystem::path PlayerPrefs::FilePath() { return State().file; }
+std::filesystem::path PlayerPrefs::FilePath() {
+    return State().file;
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     const PrefsState& state = OpenState();
@@ -196,20 +199,26 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return value ? *value : defaultValue;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Store(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     const float* value = Find<float>(key);
     return value ? *value : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Store(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
 
 }  // namespace engine

@@ -26,7 +26,8 @@ constexpr const char* eraseAllSql = "DELETE FROM player_prefs";
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
 }
 
 void BindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
@@ -47,7 +48,9 @@ void BindValue(sqlite3_stmt* statement, int parameter, const PrefValue& value) {
 
 }  // namespace
 
-PrefsDatabase::~PrefsDatabase() { Close(); }
+PrefsDatabase::~PrefsDatabase() {
+    Close();
+}
 
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file, PrefValues& loaded) {
     Close();
@@ -109,7 +112,9 @@ bool PrefsDatabase::Erase(std::string_view key) {
     return Run(erase);
 }
 
-bool PrefsDatabase::EraseAll() { return Run(eraseAll); }
+bool PrefsDatabase::EraseAll() {
+    return Run(eraseAll);
+}
 
 bool PrefsDatabase::Execute(const char* sql) {
     const int code = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
@@ -130,7 +135,8 @@ bool PrefsDatabase::IsIntact() {
         const std::string verdict = ColumnText(check, 0);
         intact = verdict == "ok";
         integrityFailed = !intact;
-        error = verdict;
+        // The first problem is enough for a log line; the full list can run to a hundred lines.
+        error = verdict.substr(0, verdict.find('\n'));
     } else {
         Remember(code);
     }

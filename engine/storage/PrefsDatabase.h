@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/storage/PrefValue.h"
-
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/PrefValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

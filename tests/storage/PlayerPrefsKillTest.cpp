@@ -1,6 +1,3 @@
-#include "TempFolder.h"
-#include "engine/storage/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -15,11 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+
 using engine::PlayerPrefs;
 
 namespace {
 
-std::string KeyOf(int number) { return "value" + std::to_string(number); }
+std::string KeyOf(int number) {
+    return "value" + std::to_string(number);
+}
 
 // Each numbered value is written with one of the three types, so every kind of row is exercised.
 void WriteNumbered(int number) {
@@ -76,8 +78,9 @@ std::string IntegrityVerdict(const std::filesystem::path& file) {
     if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* check = nullptr;
         sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &check, nullptr);
-        verdict = sqlite3_step(check) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                                                    : sqlite3_errmsg(database);
+        verdict = sqlite3_step(check) == SQLITE_ROW
+                      ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                      : sqlite3_errmsg(database);
         sqlite3_finalize(check);
     }
     sqlite3_close(database);

@@ -1,13 +1,13 @@
-#include "TempFolder.h"
-#include "engine/core/LogCapture.h"
-#include "engine/storage/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+
+#include "TempFolder.h"
+#include "engine/core/LogCapture.h"
+#include "engine/storage/PlayerPrefs.h"
 
 using engine::LogCapture;
 using engine::PlayerPrefs;
@@ -70,8 +70,8 @@ std::string ForeignDatabase(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "foreign.db";
     sqlite3* database = nullptr;
     EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "CREATE TABLE player_prefs (id INTEGER PRIMARY KEY, score REAL)", nullptr,
-                           nullptr, nullptr),
+    EXPECT_EQ(sqlite3_exec(database, "CREATE TABLE player_prefs (id INTEGER PRIMARY KEY, score REAL)",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(database);
     std::string bytes = ReadAll(file);
@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnwritableCase {
     const char* name;
     // Prepares the folder to hand to Open; answers the path the error line must name.
-    std::function<std::filesystem::path(const std::filesystem::path& root, std::filesystem::path& folder)> prepare;
+    std::function<std::filesystem::path(const std::filesystem::path& root, std::filesystem::path& folder)>
+        prepare;
 };
 
 class PlayerPrefsUnwritableTest : public ::testing::TestWithParam<UnwritableCase> {

@@ -1,7 +1,3 @@
-#include "TempFolder.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/PrefValue.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,6 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+
+#include "TempFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefValue.h"
 
 using engine::PlayerPrefs;
 using engine::PrefValue;
@@ -50,7 +50,9 @@ void Save(const SavedCase& saved) {
         saved.value);
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void ExpectStored(const SavedCase& saved) {
     SCOPED_TRACE("key " + saved.key);
@@ -81,7 +83,8 @@ const std::vector<SavedCase>& SavedCases() {
         {"NotANumber", std::numeric_limits<float>::quiet_NaN()},
         {"UserId", std::string("Rider_x7Kq2mP9")},
         {"Empty", std::string()},
-        {"Unicode", std::string("Pembalap jalanan \xF0\x9F\x8F\x8D \xE2\x80\x94 \xC3\xB1 \xE6\x97\xA5\xE6\x9C\xAC")},
+        {"Unicode",
+         std::string("Pembalap jalanan \xF0\x9F\x8F\x8D \xE2\x80\x94 \xC3\xB1 \xE6\x97\xA5\xE6\x9C\xAC")},
         {"Long", std::string(100000, 'z')},
         {"EmbeddedNul", std::string("before\0after", 12)},
         {"It's \"quoted\"'); DROP TABLE player_prefs; --", std::string("x'); DELETE FROM player_prefs; --")},
@@ -195,7 +198,8 @@ TEST_F(PlayerPrefsTest, WithoutAChosenFolderTheStoreOpensLazilyInTheUsersDataFol
     EXPECT_TRUE(PlayerPrefs::FilePath().empty()) << "nothing opens before first use";
 
     PlayerPrefs::SetInt("Costume", 5);
-    const std::filesystem::path expected = folder.path() / "home" / "Jalanan" / "Jalanan" / PlayerPrefs::fileName;
+    const std::filesystem::path expected =
+        folder.path() / "home" / "Jalanan" / "Jalanan" / PlayerPrefs::fileName;
     EXPECT_EQ(PlayerPrefs::FilePath(), expected);
     EXPECT_TRUE(std::filesystem::exists(expected));
     PlayerPrefs::Close();
