@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -176,5 +180,46 @@ INSTANTIATE_TEST_SUITE_P(
                            return root / PlayerPrefs::fileName;
                        }}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+
+// Runs in a child process, whose file-size limit makes the store's next commit fail the way a
+// full disk would. Answers the exit code: 0 when the failure was reported and the value kept.
+int WriteIntoAFullDisk(const std::filesystem::path& folder) {
+    signal(SIGXFSZ, SIG_IGN);
+    if (!PlayerPrefs::Open(folder)) {
+        return 2;
+    }
+    PlayerPrefs::SetInt("Costume", 1);
+    const std::filesystem::path file = PlayerPrefs::FilePath();
+    const auto used = std::filesystem::file_size(file) + std::filesystem::file_size(file.string() + "-wal");
+    const rlimit limit{used, used};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        return 3;
+    }
+    const LogCapture log;
+    PlayerPrefs::SetString("UserId", std::string(64 * 1024, 'u'));
+    const bool reported = ErrorsNaming(log, file) == 1;
+    const bool kept =
+        PlayerPrefs::GetString("UserId").size() == 64 * 1024 && PlayerPrefs::GetInt("Costume") == 1;
+    return reported && kept ? 0 : 1;
+}
+
+TEST(PlayerPrefsWriteFailureTest, AFailedWriteIsReportedAndTheValueKeptForTheSession) {
+    const TempFolder folder;
+    PlayerPrefs::Close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(WriteIntoAFullDisk(folder.path()));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Costume"), 1) << "what was committed before the failure stays";
+    EXPECT_FALSE(PlayerPrefs::HasKey("UserId"));
+    PlayerPrefs::SetDataDirectory({});
+}
 
 }  // namespace
