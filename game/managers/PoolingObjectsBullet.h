@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/managers/PoolingObjectsBase.h"
+
+// The bullet pool: player bullets and enemy bullets, which get their speed on every hand-out.
+class PoolingObjectsBullet : public PoolingObjectsBase {
+public:
+    // A free copy, still inactive, with its BulletPlayer's bulletSpeed set; nullptr when all are in use.
+    engine::SceneObject* GetPooledObject(float bulletSpeed) const;
+};

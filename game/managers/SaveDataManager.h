@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+
+#include <string>
+
+// The typed layer over the saved data. Every call writes or reads the store at once and keeps no
+// state of its own; a key never written reads as 0, 0.0 or the empty string.
+class SaveDataManager : public engine::Component {
+public:
+    // The manager created last, or nullptr once its scene is gone.
+    static SaveDataManager* Ins() { return ins.Get(); }
+
+    // At creation: takes the instance slot.
+    void Awake() override;
+
+    void SetPlayerCostume(int indexValue);
+    int GetPlayerCostume() const;
+    void SetPlayerBike(int indexValue);
+    int GetPlayerBike() const;
+
+    void SetBgmValue(float indexValue);
+    float GetBgmValue() const;
+    bool CheckBgmValue() const;
+    void SetSfxValue(float indexValue);
+    float GetSfxValue() const;
+    bool CheckSfxValue() const;
+
+    void SetUserId(const std::string& nameId);
+    std::string GetUserId() const;
+    bool CheckUserId() const;
+
+    void SetMoneyScore(int indexValue);
+    int GetMoneyScore() const;
+
+    void SetUnlockItems(int value, int indexItems);
+    int GetUnlockItems(int indexItems) const;
+    bool CheckUnlockItems(int indexItems) const;
+
+private:
+    static inline engine::InstanceSlot<SaveDataManager> ins;
+};

@@ -1,0 +1,122 @@
+#include "game/scenes/EnemyTemplate.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Animator.h"
+#include "game/Enemy.h"
+#include "game/EnemyExplosion.h"
+#include "game/data/EnemyScriptObj.h"
+#include "game/util/ReturnBelowScreen.h"
+
+#include <cmath>
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr int enemySortingOrder = 20;
+constexpr float barWidth = 2.4f;
+constexpr float barHeight = 0.28f;
+constexpr float muzzleSpacing = 0.55f;
+// Muzzles sit clear of the body, so a new bullet does not start inside its own enemy.
+constexpr float muzzleClearance = 0.8f;
+// Degrees between neighbouring muzzles, so wide sets fan out.
+constexpr float muzzleFanDegrees = 12.0f;
+constexpr int ringBullets = 4;
+constexpr float ringRadius = 2.6f;
+constexpr int burstDirections = 8;
+
+SceneObject& Child(engine::Scene& scene, const char* name, SceneObject& parent, Vec3 localPosition = {}) {
+    SceneObject& child = scene.CreateObject(name, &parent);
+    child.transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+// The bar shrinks towards its left end as health falls.
+SceneObject& MakeHealthBar(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look, Enemy& brain) {
+    SceneObject& bar = Child(scene, "bar", enemy, {-barWidth / 2.0f, look.size.y / 2.0f + 0.4f, 0.0f});
+    bar.transform().SetLocalScale({barWidth, 1.0f, 1.0f});
+    auto& sprite = bar.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/hud_hpbar_fill.svg", {1.0f, barHeight}, {0.0f, 0.5f}});
+    sprite.sortingOrder = enemySortingOrder + 1;
+    brain.BarHPObject = &bar;
+    brain.spriteRendererBarHP = &sprite;
+    return bar;
+}
+
+void AddMuzzleSets(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look, Enemy& brain) {
+    SceneObject& muzzles = Child(scene, "muzzles", enemy);
+    std::vector<engine::Transform*>* sets[] = {&brain.bulletSpawnPosition1Slot, &brain.bulletSpawnPosition2Slot,
+                                               &brain.bulletSpawnPosition3Slot, &brain.bulletSpawnPosition4Slot,
+                                               &brain.bulletSpawnPosition5Slot};
+    for (int count = 1; count <= 5; ++count) {
+        for (int i = 0; i < count; ++i) {
+            const float fromCentre = static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f;
+            SceneObject& muzzle = Child(scene, "muzzle", muzzles, {fromCentre * muzzleSpacing, -look.size.y / 2.0f - muzzleClearance, 0.0f});
+            muzzle.transform().SetLocalEulerAngles({0.0f, 0.0f, -fromCentre * muzzleFanDegrees});
+            sets[count - 1]->push_back(&muzzle.transform());
+        }
+    }
+}
+
+void AddRing(engine::Scene& scene, SceneObject& enemy, Enemy& brain) {
+    SceneObject& ring = Child(scene, "circle bullets", enemy);
+    for (int i = 0; i < ringBullets; ++i) {
+        const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(ringBullets);
+        SceneObject& bullet = Child(scene, "circle bullet", ring, {ringRadius * std::cos(angle), ringRadius * std::sin(angle), 0.0f});
+        bullet.tag = "Enemy";
+        bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/bullet_orbit_1.svg", {0.8f, 0.8f}}).sortingOrder =
+            enemySortingOrder;
+        bullet.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
+        auto& trail = bullet.AddComponent<engine::TrailRenderer>();
+        trail.startColor = {1.0f, 0.45f, 0.3f, 0.8f};
+    }
+    brain.circleBulletParent = &ring.transform();
+}
+
+void AddExplosion(engine::Scene& scene, SceneObject& enemy) {
+    SceneObject& directions = Child(scene, "explosion directions", enemy);
+    for (int i = 0; i < burstDirections; ++i) {
+        SceneObject& direction = Child(scene, "direction", directions);
+        direction.transform().SetLocalEulerAngles({0.0f, 0.0f, 360.0f * static_cast<float>(i) / burstDirections});
+    }
+    enemy.AddComponent<EnemyExplosion>().expDirParent = &directions.transform();
+}
+
+void AddHitFlash(SceneObject& enemy, engine::SpriteRenderer& sprite) {
+    auto& animator = enemy.AddComponent<engine::Animator>();
+    animator.useUnscaledTime = false;
+    animator.AddState("hit").Over(0.2f, engine::Ease::OutQuad).Color({1.0f, 0.35f, 0.35f, 1.0f}, engine::Rgba::White(),
+                                                                       [&sprite](engine::Rgba colour) { sprite.color = colour; });
+}
+
+}  // namespace
+
+engine::Prefab EnemyTemplate::Make(EnemyScriptObj& profile, const Look& look) {
+    return engine::Prefab("Enemy " + profile.name, [&profile, look](engine::Scene& scene) -> SceneObject& {
+        SceneObject& enemy = scene.CreateObject("Enemy " + profile.name);
+        enemy.tag = "Enemy";
+        enemy.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        enemy.AddComponent<engine::BoxCollider2D>().SetSize({look.size.x * 0.8f, look.size.y * 0.9f});
+        auto& sprite = enemy.AddComponent<engine::SpriteRenderer>(engine::Sprite{look.sprite, look.size});
+        sprite.sortingOrder = enemySortingOrder;
+        auto& brain = enemy.AddComponent<Enemy>();
+        brain.enemyObj = &profile;
+        AddHitFlash(enemy, sprite);
+        MakeHealthBar(scene, enemy, look, brain);
+        AddMuzzleSets(scene, enemy, look, brain);
+        if (profile.isPlayerHaveCircleBullet) {
+            AddRing(scene, enemy, brain);
+        }
+        if (look.hasExplosion) {
+            AddExplosion(scene, enemy);
+        }
+        enemy.AddComponent<ReturnBelowScreen>();
+        return enemy;
+    });
+}

@@ -1,0 +1,132 @@
+#include "game/scenes/RidingTemplates.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Animator.h"
+#include "game/BulletPlayer.h"
+#include "game/PickUpItems.h"
+#include "game/PopupText.h"
+#include "game/TriggerLevelUpSkill.h"
+#include "game/util/DisableCertainTime.h"
+#include "game/util/ReturnBelowScreen.h"
+
+#include <fmt/format.h>
+
+using engine::Prefab;
+using engine::SceneObject;
+
+namespace {
+
+constexpr int bulletSortingOrder = 30;
+constexpr int pickUpSortingOrder = 25;
+constexpr int effectSortingOrder = 40;
+constexpr int gateSortingOrder = 5;
+
+SceneObject& MakeBody(engine::Scene& scene, const std::string& name, const std::string& tag) {
+    SceneObject& body = scene.CreateObject(name);
+    body.tag = tag;
+    body.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    return body;
+}
+
+}  // namespace
+
+Prefab RidingTemplates::PlayerBullet(int level) {
+    const std::string name = fmt::format("Player Bullet Lv{}", level);
+    return Prefab(name, [name, level](engine::Scene& scene) -> SceneObject& {
+        SceneObject& bullet = MakeBody(scene, name, "Bullet");
+        bullet.AddComponent<engine::BoxCollider2D>().SetSize({0.4f, 1.0f});
+        const float width = 0.55f + 0.08f * static_cast<float>(level);
+        bullet.AddComponent<engine::SpriteRenderer>(
+                  engine::Sprite{fmt::format("sprites/bullet_player_{}.svg", level), {width, 2.0f * width}})
+            .sortingOrder = bulletSortingOrder;
+        auto& trail = bullet.AddComponent<engine::TrailRenderer>();
+        trail.startWidth = 0.3f;
+        trail.startColor = {1.0f, 0.9f, 0.5f, 0.6f};
+        bullet.AddComponent<BulletPlayer>();
+        return bullet;
+    });
+}
+
+Prefab RidingTemplates::EnemyBullet(bool isBulletTargeting) {
+    const std::string name = isBulletTargeting ? "Enemy Bullet Targeting" : "Enemy Bullet";
+    return Prefab(name, [name, isBulletTargeting](engine::Scene& scene) -> SceneObject& {
+        SceneObject& bullet = MakeBody(scene, name, "Enemy");
+        bullet.AddComponent<engine::CircleCollider2D>().SetRadius(0.35f);
+        const char* picture = isBulletTargeting ? "sprites/bullet_enemy_homing.svg" : "sprites/bullet_enemy.svg";
+        bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{picture, {0.9f, 0.9f}}).sortingOrder =
+            bulletSortingOrder;
+        bullet.AddComponent<BulletPlayer>().isBulletTargeting = isBulletTargeting;
+        return bullet;
+    });
+}
+
+Prefab RidingTemplates::Effect(const std::string& name, engine::Rgba colour, float lifetime, int burstCount) {
+    return Prefab(name, [=](engine::Scene& scene) -> SceneObject& {
+        SceneObject& effect = scene.CreateObject(name);
+        auto& particles = effect.AddComponent<engine::ParticleSystem>();
+        particles.startColor = colour;
+        particles.burstCount = burstCount;
+        particles.startLifetime = lifetime * 0.8f;
+        particles.texture = "sprites/fx_sparkle.svg";
+        particles.additive = true;
+        particles.sortingOrder = effectSortingOrder;
+        effect.AddComponent<DisableCertainTime>().duration = lifetime;
+        return effect;
+    });
+}
+
+Prefab RidingTemplates::PopupText() {
+    return Prefab("Popup Text", [](engine::Scene& scene) -> SceneObject& {
+        SceneObject& popup = scene.CreateObject("Popup Text");
+        auto& text = popup.AddComponent<engine::TextMesh>();
+        text.size = 1.2f;
+        text.face = engine::FontFace::Bold;
+        text.color = {1.0f, 0.86f, 0.3f, 1.0f};
+        text.sortingOrder = effectSortingOrder;
+        popup.AddComponent<::PopupText>();
+        popup.AddComponent<DisableCertainTime>().duration = 1.0f;
+        return popup;
+    });
+}
+
+Prefab RidingTemplates::PickUp(const std::string& tag, const std::string& sprite) {
+    const std::string name = "PickUp " + tag;
+    return Prefab(name, [name, tag, sprite](engine::Scene& scene) -> SceneObject& {
+        SceneObject& pickUp = MakeBody(scene, name, tag);
+        pickUp.AddComponent<engine::CircleCollider2D>().SetRadius(0.9f);
+        pickUp.AddComponent<engine::SpriteRenderer>(engine::Sprite{sprite, {2.0f, 2.0f}}).sortingOrder =
+            pickUpSortingOrder;
+        pickUp.AddComponent<PickUpItems>();
+        pickUp.AddComponent<ReturnBelowScreen>();
+        return pickUp;
+    });
+}
+
+Prefab RidingTemplates::LevelUpGate() {
+    return Prefab("Trigger LevelUp Player", [](engine::Scene& scene) -> SceneObject& {
+        SceneObject& gate = scene.CreateObject("Trigger LevelUp Player");
+        gate.tag = "TriggerUp";
+        auto& trigger = gate.AddComponent<engine::BoxCollider2D>();
+        trigger.SetSize({22.0f, 2.0f});
+        trigger.SetIsTrigger(true);
+        auto& sprite =
+            gate.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/gate_levelup.svg", {22.0f, 5.0f}});
+        sprite.sortingOrder = gateSortingOrder;
+        auto& animator = gate.AddComponent<engine::Animator>();
+        animator.useUnscaledTime = false;
+        animator.AddState("close").Over(0.3f, engine::Ease::OutQuad).Custom([&sprite](float t) {
+            if (t >= 1.0f) {
+                sprite.sprite.path = "sprites/gate_levelup_closed.svg";
+            }
+        });
+        gate.AddComponent<TriggerLevelUpSkill>();
+        return gate;
+    });
+}
