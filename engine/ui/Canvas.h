@@ -20,8 +20,8 @@ public:
 
     // Size of the logical canvas in canvas units.
     Vec2 referenceSize = defaultReferenceSize;
-    // Canvases of a higher order draw over lower ones and take the pointer first; read when the
-    // canvas is enabled.
+    // Canvases of a higher order draw over lower ones and take the pointer first; equal orders
+    // stack in the order they were enabled.
     int sortingOrder = 0;
 
     // The canvas on this object or its nearest ancestor with one, or nullptr.

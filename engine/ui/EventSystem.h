@@ -20,7 +20,7 @@ class EventSystem : public SceneService {
 public:
     explicit EventSystem(Scene& scene) : SceneService(scene) {}
 
-    // Canvases join while active, in the order they draw.
+    // Canvases join while active; among equal sorting orders the later one is on top.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
@@ -41,7 +41,13 @@ private:
     static Vec2 CanvasPoint(const Selectable& selectable, Vec2 screenPoint);
     void UpdateHover(Selectable* under);
 
-    std::vector<Canvas*> canvases;
+    struct CanvasEntry {
+        Canvas* canvas;
+        int sequence;
+    };
+
+    std::vector<CanvasEntry> canvases;
+    int nextSequence = 0;
     ObjectRef<Selectable> pressed;
     ObjectRef<Selectable> hovered;
     int processedFrame = -1;

@@ -1,6 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/SvgAspect.h"
 #include "engine/ui/UiDrawContext.h"
@@ -39,15 +38,9 @@ std::optional<TextureId> Image::Texture(UiDrawContext& context, Vec2 drawnUnits)
     // pops open does not rasterise its art again on every frame of the animation.
     const int width = TextureCache::RasterSize(drawnUnits.x * context.pixelsPerUnit());
     const int height = TextureCache::RasterSize(drawnUnits.y * context.pixelsPerUnit());
+    // The cache reports a file it cannot load once, naming it.
     const LoadedTexture& loaded = textures.Svg(sprite, width, height);
-    if (loaded.Ok()) {
-        return loaded.texture;
-    }
-    if (reportedSprite != sprite) {
-        reportedSprite = sprite;
-        Log::Error(loaded.error);
-    }
-    return std::nullopt;
+    return loaded.Ok() ? std::optional<TextureId>(loaded.texture) : std::nullopt;
 }
 
 void Image::Frame(UiDrawContext& context, Vec2 size, Vec2& low, Vec2& high) {

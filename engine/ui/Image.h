@@ -26,7 +26,8 @@ public:
     void Draw(UiDrawContext& context, const UiPlacement& placement) override;
 
 private:
-    // The sprite's texture at the drawn size, or nullopt (reported once) when it cannot be loaded.
+    // The sprite's texture at the drawn size (not valid for a plain colour), or nullopt when the
+    // file cannot be loaded.
     std::optional<TextureId> Texture(UiDrawContext& context, Vec2 drawnUnits);
     // The part of the rectangle the picture covers, in the rectangle's own coordinates.
     void Frame(UiDrawContext& context, Vec2 size, Vec2& low, Vec2& high);
@@ -34,7 +35,6 @@ private:
     std::vector<UiQuad> pieces;
     std::string measuredSprite;
     std::optional<float> spriteAspect;
-    std::string reportedSprite;
 };
 
 }  // namespace engine
