@@ -1,0 +1,23 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/PhysicsSimulation.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : SceneService(scene),
+      dispatcher(std::make_unique<ContactDispatcher>()),
+      simulated(std::make_unique<PhysicsSimulation>(*dispatcher)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::AfterFixedUpdate() {
+    simulated->Step(Time::fixedDeltaTime);
+    dispatcher->DispatchAll();
+}
+
+int PhysicsWorld::simulatedBodyCount() const { return simulated->activeBodyCount(); }
+
+}  // namespace engine

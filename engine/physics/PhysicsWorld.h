@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/SceneService.h"
+
+#include <memory>
+
+namespace engine {
+
+class ContactDispatcher;
+class PhysicsSimulation;
+
+// The scene's 2D physics world: no gravity, one step per physics step of the frame loop, contacts
+// reported after the step. Made by the scene on first use (the first Rigidbody2D or collider).
+class PhysicsWorld : public SceneService {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    // Steps the world by Time::fixedDeltaTime, then reports the contacts that began.
+    void AfterFixedUpdate() override;
+
+    // Bodies taking part in the simulation (those of active objects).
+    int simulatedBodyCount() const;
+
+    PhysicsSimulation& simulation() { return *simulated; }
+
+private:
+    std::unique_ptr<ContactDispatcher> dispatcher;
+    std::unique_ptr<PhysicsSimulation> simulated;
+};
+
+}  // namespace engine
