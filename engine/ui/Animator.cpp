@@ -1,9 +1,9 @@
 #include "engine/ui/Animator.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -21,7 +21,9 @@ AnimatorState& Animator::AddState(std::string name) {
     return state;
 }
 
-bool Animator::HasState(std::string_view name) const { return Find(name) >= 0; }
+bool Animator::HasState(std::string_view name) const {
+    return Find(name) >= 0;
+}
 
 void Animator::Play(std::string_view name) {
     const int found = Find(name);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/ui/AnimatorState.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/AnimatorState.h"
 
 namespace engine {
 

@@ -1,20 +1,24 @@
 #include "engine/ui/AnimatorState.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace engine {
 namespace {
 
 // Unclamped, so an overshooting ease carries the value past its end and back.
-float Mix(float from, float to, float progress) { return from + (to - from) * progress; }
+float Mix(float from, float to, float progress) {
+    return from + (to - from) * progress;
+}
 
 // Colours and alphas cannot overshoot past what a pixel can show.
-float MixUnit(float from, float to, float progress) { return std::clamp(Mix(from, to, progress), 0.0f, 1.0f); }
+float MixUnit(float from, float to, float progress) {
+    return std::clamp(Mix(from, to, progress), 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -63,8 +67,8 @@ AnimatorState& AnimatorState::Position(Vec2 from, Vec2 to) {
 
 AnimatorState& AnimatorState::Color(Rgba from, Rgba to, std::function<void(Rgba)> apply) {
     tracks.push_back([from, to, apply = std::move(apply)](SceneObject&, float progress) {
-        apply({MixUnit(from.r, to.r, progress), MixUnit(from.g, to.g, progress), MixUnit(from.b, to.b, progress),
-               MixUnit(from.a, to.a, progress)});
+        apply({MixUnit(from.r, to.r, progress), MixUnit(from.g, to.g, progress),
+               MixUnit(from.b, to.b, progress), MixUnit(from.a, to.a, progress)});
     });
     return *this;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Rgba.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "engine/ui/Easing.h"
-
-#include <functional>
-#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/Selectable.h"
-
 #include <functional>
 #include <vector>
+
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiRect.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -23,12 +23,17 @@ Canvas* Canvas::Of(const SceneObject& object) {
 }
 
 CanvasViewport Canvas::Viewport() const {
-    return CanvasViewport::Fit(referenceSize, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    return CanvasViewport::Fit(referenceSize,
+                               {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 screenPixels) const { return Viewport().ScreenToCanvas(screenPixels); }
+Vec2 Canvas::ScreenToCanvas(Vec2 screenPixels) const {
+    return Viewport().ScreenToCanvas(screenPixels);
+}
 
-Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const { return Viewport().CanvasToScreen(canvasPoint); }
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
+    return Viewport().CanvasToScreen(canvasPoint);
+}
 
 Graphic* Canvas::Raycast(Vec2 canvasPoint) const {
     if (!gameObject().activeInHierarchy()) {
@@ -47,7 +52,9 @@ void Canvas::OnDisable() {
     scene().Service<RenderService>().RemovePass(*this);
 }
 
-void Canvas::Update() { scene().Service<EventSystem>().ProcessFrame(); }
+void Canvas::Update() {
+    scene().Service<EventSystem>().ProcessFrame();
+}
 
 void Canvas::Draw(RenderBackend& backend) {
     const PixelSize output = backend.OutputSize();
@@ -86,6 +93,9 @@ bool Canvas::IsOtherCanvas(const SceneObject& object) const {
 
 Graphic* Canvas::RaycastTree(const SceneObject& object, const UiPlacement& parent, Vec2 canvasPoint) const {
     if (!object.activeInHierarchy() || IsOtherCanvas(object)) {
+        return nullptr;
+    }
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) {
         return nullptr;
     }
     const UiPlacement placement = &object == &gameObject() ? parent : UiRect::PlaceObject(object, parent);

@@ -45,7 +45,8 @@ public:
     void Draw(RenderBackend& backend) override;
 
 private:
-    void DrawTree(UiDrawContext& context, const SceneObject& object, const UiPlacement& parent, float alpha) const;
+    void DrawTree(UiDrawContext& context, const SceneObject& object, const UiPlacement& parent,
+                  float alpha) const;
     Graphic* RaycastTree(const SceneObject& object, const UiPlacement& parent, Vec2 canvasPoint) const;
     // A canvas nested in this one draws and takes the pointer on its own.
     bool IsOtherCanvas(const SceneObject& object) const;

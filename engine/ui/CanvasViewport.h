@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Vec2.h"
-
 #include <algorithm>
+
+#include "engine/core/Vec2.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -24,8 +24,8 @@ void EventSystem::ProcessFrame() {
         return;
     }
     processedFrame = Time::frameCount;
-    Process(PointerState{Input::PrimaryPointerPosition(), Input::PrimaryPointerDown(), Input::PrimaryPointerHeld(),
-                         Input::PrimaryPointerUp()});
+    Process(PointerState{Input::PrimaryPointerPosition(), Input::PrimaryPointerDown(),
+                         Input::PrimaryPointerHeld(), Input::PrimaryPointerUp()});
 }
 
 void EventSystem::Process(const PointerState& pointer) {
@@ -49,9 +49,13 @@ void EventSystem::Process(const PointerState& pointer) {
     }
 }
 
-bool EventSystem::IsPointerOverUi(Vec2 screenPoint) const { return RaycastTop(screenPoint) != nullptr; }
+bool EventSystem::IsPointerOverUi(Vec2 screenPoint) const {
+    return RaycastTop(screenPoint) != nullptr;
+}
 
-bool EventSystem::IsPointerOverUi() const { return IsPointerOverUi(Input::PrimaryPointerPosition()); }
+bool EventSystem::IsPointerOverUi() const {
+    return IsPointerOverUi(Input::PrimaryPointerPosition());
+}
 
 Graphic* EventSystem::RaycastTop(Vec2 screenPoint) const {
     // Sorting orders may change from frame to frame, as they do for drawing: take the hit of the

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneService.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/PointerState.h"
-
-#include <vector>
 
 namespace engine {
 

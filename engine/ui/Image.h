@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
-#include "engine/ui/ImageFill.h"
-#include "engine/ui/UiQuad.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ImageFill.h"
+#include "engine/ui/UiQuad.h"
 
 namespace engine {
 

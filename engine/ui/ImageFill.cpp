@@ -46,7 +46,9 @@ constexpr std::array<Quarter, 4> quarters{{
     {{-1.0f, 0.0f}, {0.0f, 1.0f}},
 }};
 
-float Along(Vec2 axis, Vec2 half) { return axis.x != 0.0f ? half.x : half.y; }
+float Along(Vec2 axis, Vec2 half) {
+    return axis.x != 0.0f ? half.x : half.y;
+}
 
 void BuildQuarter(const UvFrame& frame, const Quarter& quarter, float angle, std::vector<UiQuad>& quads) {
     const Vec2 centre = (frame.low + frame.high) * 0.5f;
@@ -97,6 +99,8 @@ void ImageFill::Build(FillMethod method, float fillAmount, Vec2 low, Vec2 high, 
     }
 }
 
-UiQuad ImageFill::Whole(Vec2 low, Vec2 high) { return RectPiece(UvFrame{low, high}, low, high); }
+UiQuad ImageFill::Whole(Vec2 low, Vec2 high) {
+    return RectPiece(UvFrame{low, high}, low, high);
+}
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Vec2.h"
 #include "engine/ui/UiQuad.h"
-
-#include <vector>
 
 namespace engine {
 

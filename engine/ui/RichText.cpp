@@ -16,12 +16,12 @@ struct NamedColor {
 
 // The colour names labels and log lines use, with their customary web values.
 constexpr std::array<NamedColor, 23> namedColors{{
-    {"aqua", 0x00ffff},     {"black", 0x000000},   {"blue", 0x0000ff},      {"brown", 0xa52a2a},
-    {"cyan", 0x00ffff},     {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff},  {"green", 0x008000},
-    {"grey", 0x808080},     {"gray", 0x808080},    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-    {"magenta", 0xff00ff},  {"maroon", 0x800000},  {"navy", 0x000080},      {"olive", 0x808000},
-    {"orange", 0xffa500},   {"purple", 0x800080},  {"red", 0xff0000},       {"silver", 0xc0c0c0},
-    {"teal", 0x008080},     {"white", 0xffffff},   {"yellow", 0xffff00},
+    {"aqua", 0x00ffff},    {"black", 0x000000},    {"blue", 0x0000ff},      {"brown", 0xa52a2a},
+    {"cyan", 0x00ffff},    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff},   {"green", 0x008000},
+    {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+    {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+    {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
+    {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00},
 }};
 
 std::string Lowered(std::string_view text) {
@@ -31,7 +31,9 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-float Channel(unsigned packed, int shift) { return static_cast<float>((packed >> shift) & 0xffu) / 255.0f; }
+float Channel(unsigned packed, int shift) {
+    return static_cast<float>((packed >> shift) & 0xffu) / 255.0f;
+}
 
 std::optional<Rgba> ParseHex(std::string_view digits) {
     if (digits.size() != 6 && digits.size() != 8) {
@@ -40,9 +42,9 @@ std::optional<Rgba> ParseHex(std::string_view digits) {
     unsigned packed = 0;
     for (char digit : digits) {
         const int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
-                          : (digit >= 'a' && digit <= 'f')            ? digit - 'a' + 10
-                          : (digit >= 'A' && digit <= 'F')            ? digit - 'A' + 10
-                                                                       : -1;
+                          : (digit >= 'a' && digit <= 'f')                ? digit - 'a' + 10
+                          : (digit >= 'A' && digit <= 'F')                ? digit - 'A' + 10
+                                                                          : -1;
         if (value < 0) {
             return std::nullopt;
         }
@@ -96,7 +98,8 @@ public:
 
 private:
     static std::string_view Unquoted(std::string_view value) {
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front()) {
             return value.substr(1, value.size() - 2);
         }
         return value;
@@ -116,7 +119,8 @@ private:
         const bool bold = CurrentBold();
         const Rgba color = CurrentColor();
         // Tags that change nothing visible ("<b>a</b><b>b</b>") should not split the text.
-        if (!runs.empty() && !runs.back().lineBreak && runs.back().bold == bold && runs.back().color == color) {
+        if (!runs.empty() && !runs.back().lineBreak && runs.back().bold == bold &&
+            runs.back().color == color) {
             runs.back().text += pending;
         } else {
             runs.push_back(TextRun{pending, bold, color, false});

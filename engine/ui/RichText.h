@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Rgba.h"
-#include "engine/ui/TextRun.h"
-
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Rgba.h"
+#include "engine/ui/TextRun.h"
 
 namespace engine {
 

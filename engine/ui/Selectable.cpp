@@ -12,14 +12,18 @@ Selectable::State Selectable::CurrentState() const {
     return pointerInside ? State::Highlighted : State::Normal;
 }
 
-void Selectable::OnPointerDown(Vec2) { pressed = true; }
+void Selectable::OnPointerDown(Vec2) {
+    pressed = true;
+}
 
 void Selectable::OnPointerDrag(Vec2) {}
 
-void Selectable::OnPointerUp(Vec2, bool) { pressed = false; }
+void Selectable::OnPointerUp(Vec2, bool) {
+    pressed = false;
+}
 
 void Selectable::LateUpdate() {
-    Graphic* graphic = TintedGraphic();
+    Graphic* graphic = FindTargetGraphic();
     if (!graphic) {
         return;
     }
@@ -44,7 +48,7 @@ void Selectable::OnDisable() {
     pointerInside = false;
 }
 
-Graphic* Selectable::TintedGraphic() {
+Graphic* Selectable::FindTargetGraphic() {
     if (!targetGraphic) {
         targetGraphic = GetComponent<Graphic>();
     }

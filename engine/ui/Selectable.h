@@ -21,6 +21,8 @@ public:
     ColorBlock colors;
 
     State CurrentState() const;
+    // targetGraphic, or the first Graphic on its own object when none is set; nullptr without either.
+    Graphic* FindTargetGraphic();
 
     // From the EventSystem, in canvas units of this control's canvas.
     // The pointer went down over it while it was interactable.
@@ -37,8 +39,6 @@ public:
     void OnDisable() override;
 
 private:
-    Graphic* TintedGraphic();
-
     bool pointerInside = false;
     bool pressed = false;
 };

@@ -15,7 +15,9 @@ void Slider::SetValue(float newValue) {
     }
 }
 
-void Slider::SetValueWithoutNotify(float newValue) { Store(newValue); }
+void Slider::SetValueWithoutNotify(float newValue) {
+    Store(newValue);
+}
 
 float Slider::normalizedValue() const {
     const float span = maxValue - minValue;
@@ -27,9 +29,13 @@ void Slider::OnPointerDown(Vec2 canvasPoint) {
     MoveToPointer(canvasPoint);
 }
 
-void Slider::OnPointerDrag(Vec2 canvasPoint) { MoveToPointer(canvasPoint); }
+void Slider::OnPointerDrag(Vec2 canvasPoint) {
+    MoveToPointer(canvasPoint);
+}
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+    UpdateVisuals();
+}
 
 float Slider::Constrained(float candidate) const {
     const float low = std::min(minValue, maxValue);
@@ -77,4 +83,3 @@ void Slider::UpdateVisuals() {
 }
 
 }  // namespace engine
-

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
-
-#include <functional>
-#include <vector>
 
 namespace engine {
 

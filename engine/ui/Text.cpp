@@ -1,10 +1,10 @@
 #include "engine/ui/Text.h"
 
+#include <string_view>
+
 #include "engine/render/FontCache.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiDrawContext.h"
-
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -35,8 +35,8 @@ std::vector<TextRun> PlainRuns(std::string_view text, Rgba color, bool bold) {
 }  // namespace
 
 void Text::Draw(UiDrawContext& context, const UiPlacement& placement) {
-    const TextLayout::Settings settings{fontSize, context.pixelsPerUnit(), placement.size, alignment, wordWrap,
-                                        lineSpacing};
+    const TextLayout::Settings settings{
+        fontSize, context.pixelsPerUnit(), placement.size, alignment, wordWrap, lineSpacing};
     if (ShapeChanged(context.backend(), settings)) {
         Layout(context.backend(), settings);
     }
@@ -54,7 +54,8 @@ bool Text::ShapeChanged(const RenderBackend& backend, const TextLayout::Settings
 
 void Text::Layout(RenderBackend& backend, const TextLayout::Settings& settings) {
     shaped = {&backend, text, settings, color, bold, richText};
-    const std::vector<TextRun> runs = richText ? RichText::Parse(text, color, bold) : PlainRuns(text, color, bold);
+    const std::vector<TextRun> runs =
+        richText ? RichText::Parse(text, color, bold) : PlainRuns(text, color, bold);
     laidOut = TextLayout::Build(runs, settings, backend.fonts(), glyphs);
     ++layouts;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/render/RenderBackend.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/PlacedGlyph.h"
-#include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextLayout.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PlacedGlyph.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/TextLayout.h"
 
-#include "engine/render/FontCache.h"
-#include "engine/render/Utf8.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/FontCache.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,9 @@ struct Line {
     float width = 0.0f;
 };
 
-bool IsSpace(char32_t codepoint) { return codepoint == U' ' || codepoint == U'\t'; }
+bool IsSpace(char32_t codepoint) {
+    return codepoint == U' ' || codepoint == U'\t';
+}
 
 // Places characters on lines, wrapping at the width limit (in font pixels).
 class LineBreaker {
@@ -103,16 +105,41 @@ private:
     std::vector<Line> lines;
 };
 
-float Share(TextAnchor alignment, bool horizontal) {
-    const int index = static_cast<int>(alignment);
-    const int step = horizontal ? index % 3 : index / 3;
-    return static_cast<float>(step) * 0.5f;
+// How far along the free room a block sits: 0 at the left (or top), 1 at the right (or bottom).
+float HorizontalShare(TextAnchor alignment) {
+    switch (alignment) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+float VerticalShare(TextAnchor alignment) {
+    switch (alignment) {
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            return 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
 }
 
 }  // namespace
 
-TextLayout::Extent TextLayout::Build(const std::vector<TextRun>& runs, const Settings& settings, FontCache& fonts,
-                                     std::vector<PlacedGlyph>& glyphs) {
+TextLayout::Extent TextLayout::Build(const std::vector<TextRun>& runs, const Settings& settings,
+                                     FontCache& fonts, std::vector<PlacedGlyph>& glyphs) {
     glyphs.clear();
     const float scale = settings.pixelsPerUnit;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(settings.fontSize * scale)));
@@ -138,12 +165,12 @@ TextLayout::Extent TextLayout::Build(const std::vector<TextRun>& runs, const Set
     // Font pixels may be fractional after scaling the line distance; keep them as floats.
     const float lineHeight = static_cast<float>(regular->lineHeight()) * settings.lineSpacing;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
-    const float blockTop = (box.y - blockHeight) * Share(settings.alignment, false);
+    const float blockTop = (box.y - blockHeight) * VerticalShare(settings.alignment);
     float widest = 0.0f;
     for (size_t index = 0; index < lines.size(); ++index) {
         const Line& line = lines[index];
         widest = std::max(widest, line.width);
-        const float lineLeft = (box.x - line.width) * Share(settings.alignment, true);
+        const float lineLeft = (box.x - line.width) * HorizontalShare(settings.alignment);
         const float lineTop = blockTop + lineHeight * static_cast<float>(index);
         for (size_t i = line.first; i < line.end; ++i) {
             const Glyph& glyph = placed[i].glyph;
@@ -155,9 +182,10 @@ TextLayout::Extent TextLayout::Build(const std::vector<TextRun>& runs, const Set
             const float right = left + glyph.width / scale;
             const float top = (box.y - (lineTop + glyph.offsetY)) / scale;
             const float bottom = top - glyph.height / scale;
-            glyphs.push_back({{{Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}, glyph.uv},
-                              glyph.texture,
-                              placed[i].color});
+            glyphs.push_back(
+                {{{Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}, glyph.uv},
+                 glyph.texture,
+                 placed[i].color});
         }
     }
     return {static_cast<int>(lines.size()), Vec2{widest, blockHeight} / scale};

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Vec2.h"
-#include "engine/ui/PlacedGlyph.h"
-#include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextRun.h"
-
 #include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/PlacedGlyph.h"
+#include "engine/ui/TextRun.h"
 
 namespace engine {
 
@@ -22,6 +22,7 @@ public:
         float pixelsPerUnit = 1.0f;
         // The rectangle in canvas units.
         Vec2 boxSize;
+        // The nine placements world text (TextMesh) uses too.
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool wordWrap = true;
         // Multiplies the font's own distance between lines.

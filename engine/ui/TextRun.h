@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Rgba.h"
-
 #include <string>
+
+#include "engine/core/Rgba.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Vec2.h"
 #include "engine/ui/UiSpace.h"
-
-#include <algorithm>
 
 namespace engine {
 

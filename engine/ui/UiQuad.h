@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Vec2.h"
 #include "engine/render/RenderBackend.h"
-
-#include <array>
 
 namespace engine {
 

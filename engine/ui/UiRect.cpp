@@ -1,8 +1,8 @@
 #include "engine/ui/UiRect.h"
 
-#include "engine/ui/Canvas.h"
-
 #include <vector>
+
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -30,8 +30,9 @@ UiPlacement UiRect::PlaceIn(const UiPlacement& parent) const {
                          (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parent.size.y};
     const Vec2 pivotPoint = reference + anchoredPosition;
     const Vec3 localScale = transform().localScale();
-    const UiSpace own{{localScale.x, localScale.y},
-                      {pivotPoint.x - localScale.x * pivot.x * size.x, pivotPoint.y - localScale.y * pivot.y * size.y}};
+    const UiSpace own{
+        {localScale.x, localScale.y},
+        {pivotPoint.x - localScale.x * pivot.x * size.x, pivotPoint.y - localScale.y * pivot.y * size.y}};
     return {parent.space.Then(own), size};
 }
 

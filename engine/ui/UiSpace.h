@@ -10,7 +10,9 @@ struct UiSpace {
     Vec2 scale{1.0f, 1.0f};
     Vec2 offset;
 
-    constexpr Vec2 ToCanvas(Vec2 local) const { return {offset.x + scale.x * local.x, offset.y + scale.y * local.y}; }
+    constexpr Vec2 ToCanvas(Vec2 local) const {
+        return {offset.x + scale.x * local.x, offset.y + scale.y * local.y};
+    }
     constexpr Vec2 ToLocal(Vec2 canvasPoint) const {
         return {(canvasPoint.x - offset.x) / scale.x, (canvasPoint.y - offset.y) / scale.y};
     }

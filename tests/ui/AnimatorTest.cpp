@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
@@ -5,10 +9,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
-
-#include <gtest/gtest.h>
-
-#include <ostream>
 
 using namespace engine;
 
@@ -92,7 +92,9 @@ struct ClockCase {
     bool finishes;
 };
 
-void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClockCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AnimatorClock : public AnimatorTest, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -114,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Table, AnimatorClock,
                                            ClockCase{"gameTimeFrozenGame", false, 0.0f, false},
                                            ClockCase{"gameTimeSlowGame", false, 0.25f, false},
                                            ClockCase{"gameTimeRunningGame", false, 1.0f, true}),
-                         [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ClockCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndLeavesThePlayingStateAlone) {
     Animator& animator = MakePanel();
@@ -134,11 +138,12 @@ TEST_F(AnimatorTest, FlashOnAWorldObjectGoesToItsColourAndBack) {
     animator.useUnscaledTime = false;
     Rgba tint = Rgba::White();
     Rgba deepest = Rgba::White();
-    animator.AddState("hit").Over(0.2f, Ease::PingPong).Color(Rgba::White(), Rgba{1.0f, 0.0f, 0.0f, 1.0f},
-                                                              [&](Rgba value) {
-                                                                  tint = value;
-                                                                  deepest.g = std::min(deepest.g, value.g);
-                                                              });
+    animator.AddState("hit")
+        .Over(0.2f, Ease::PingPong)
+        .Color(Rgba::White(), Rgba{1.0f, 0.0f, 0.0f, 1.0f}, [&](Rgba value) {
+            tint = value;
+            deepest.g = std::min(deepest.g, value.g);
+        });
     RunFrames(1);
     animator.Play("hit");
     RunFrames(15);

@@ -1,13 +1,13 @@
-#include "UiTestScene.h"
-
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,9 @@ struct GestureCase {
     int expectedClicks;
 };
 
-void PrintTo(const GestureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const GestureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ButtonGesture : public ButtonTest, public ::testing::WithParamInterface<GestureCase> {};
 
@@ -118,6 +120,20 @@ TEST_F(ButtonTest, PanelBackdropShieldsTheButtonsBehindItUnlessItIgnoresThePoint
     EXPECT_EQ(clicks.size(), 2u) << "an inactive backdrop takes no input";
 }
 
+TEST_F(ButtonTest, FadedOverlayLetsTapsThroughOnlyWhenItStopsBlocking) {
+    AddButton("Play");
+    SceneObject& fade = AddWidget("Fade", {540.0f, 960.0f}, {1080.0f, 1920.0f});
+    fade.AddComponent<Image>().color = Rgba::Black();
+    CanvasGroup& group = fade.AddComponent<CanvasGroup>();
+    group.alpha = 0.0f;
+    RunFrames(1);
+    TapAt(inside);
+    EXPECT_TRUE(clicks.empty()) << "an invisible raycast target still blocks";
+    group.blocksRaycasts = false;
+    TapAt(inside);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+}
+
 TEST_F(ButtonTest, DisabledButtonOnTopStillShieldsWhatIsBelow) {
     AddButton("Under");
     AddButton("Over").interactable = false;
@@ -170,7 +186,9 @@ struct TintCase {
     Rgba expected;
 };
 
-void PrintTo(const TintCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TintCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ButtonTint : public ButtonTest, public ::testing::WithParamInterface<TintCase> {};
 

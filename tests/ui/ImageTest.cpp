@@ -1,14 +1,13 @@
-#include "UiTestScene.h"
-
-#include "engine/core/LogCapture.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <ostream>
+
+#include "UiTestScene.h"
+#include "engine/core/LogCapture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -30,7 +29,9 @@ struct FillCase {
     std::vector<Vec2> uncovered;
 };
 
-void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ImageFillPixels : public UiTestScene, public ::testing::WithParamInterface<FillCase> {};
 
@@ -53,13 +54,26 @@ TEST_P(ImageFillPixels, FillAmountUncoversTheRightPart) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ImageFillPixels,
     ::testing::Values(
-        FillCase{"horizontalEmpty", FillMethod::Horizontal, 0.0f, {}, {{0.05f, 0.5f}, {0.5f, 0.5f}, {0.95f, 0.5f}}},
-        FillCase{"horizontalHalf", FillMethod::Horizontal, 0.5f, {{0.05f, 0.1f}, {0.45f, 0.9f}}, {{0.55f, 0.5f}, {0.95f, 0.1f}}},
+        FillCase{"horizontalEmpty",
+                 FillMethod::Horizontal,
+                 0.0f,
+                 {},
+                 {{0.05f, 0.5f}, {0.5f, 0.5f}, {0.95f, 0.5f}}},
+        FillCase{"horizontalHalf",
+                 FillMethod::Horizontal,
+                 0.5f,
+                 {{0.05f, 0.1f}, {0.45f, 0.9f}},
+                 {{0.55f, 0.5f}, {0.95f, 0.1f}}},
         FillCase{"horizontalFull", FillMethod::Horizontal, 1.0f, {{0.05f, 0.05f}, {0.95f, 0.95f}}, {}},
         FillCase{"horizontalBelowZero", FillMethod::Horizontal, -0.01f, {}, {{0.05f, 0.5f}}},
         FillCase{"radialEmpty", FillMethod::Radial360, 0.0f, {}, {{0.6f, 0.9f}, {0.4f, 0.9f}, {0.5f, 0.1f}}},
-        FillCase{"radialHalf", FillMethod::Radial360, 0.5f, {{0.9f, 0.4f}, {0.6f, 0.1f}}, {{0.4f, 0.1f}, {0.1f, 0.6f}}},
-        FillCase{"radialFull", FillMethod::Radial360, 1.0f, {{0.4f, 0.9f}, {0.1f, 0.1f}, {0.95f, 0.05f}}, {}}),
+        FillCase{"radialHalf",
+                 FillMethod::Radial360,
+                 0.5f,
+                 {{0.9f, 0.4f}, {0.6f, 0.1f}},
+                 {{0.4f, 0.1f}, {0.1f, 0.6f}}},
+        FillCase{
+            "radialFull", FillMethod::Radial360, 1.0f, {{0.4f, 0.9f}, {0.1f, 0.1f}, {0.95f, 0.05f}}, {}}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 // A sprite of 8 x 8 cells, each of its own colour, to see which part of it lands where.
@@ -74,8 +88,9 @@ protected:
         file << R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">)";
         for (int row = 0; row < cells; ++row) {
             for (int column = 0; column < cells; ++column) {
-                file << "<rect x=\"" << column * 10 << "\" y=\"" << row * 10 << "\" width=\"10\" height=\"10\" fill=\"rgb("
-                     << 16 + column * 32 << "," << 16 + row * 32 << ",200)\"/>";
+                file << "<rect x=\"" << column * 10 << "\" y=\"" << row * 10
+                     << "\" width=\"10\" height=\"10\" fill=\"rgb(" << 16 + column * 32 << ","
+                     << 16 + row * 32 << ",200)\"/>";
             }
         }
         file << "</svg>";
@@ -100,7 +115,9 @@ struct SweepCase {
     float amount;
 };
 
-void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FilledSprite : public CheckerSprite, public ::testing::WithParamInterface<SweepCase> {};
 
@@ -123,7 +140,8 @@ TEST_P(FilledSprite, UncoveredPartShowsTheSameSpritePixelsAsTheFullImage) {
     int checked = 0;
     for (int row = 0; row < samples; ++row) {
         for (int column = 0; column < samples; ++column) {
-            const Vec2 fraction{(static_cast<float>(column) + 0.5f) / samples, (static_cast<float>(row) + 0.5f) / samples};
+            const Vec2 fraction{(static_cast<float>(column) + 0.5f) / samples,
+                                (static_cast<float>(row) + 0.5f) / samples};
             // Horizontal fill sweeps x from 0 to 1, radial fill the turn; pixels on the sweep's
             // start or its edge are partly covered.
             const float swept = c.method == FillMethod::Horizontal ? fraction.x : TurnOf(fraction);
@@ -143,18 +161,19 @@ TEST_P(FilledSprite, UncoveredPartShowsTheSameSpritePixelsAsTheFullImage) {
     EXPECT_GT(checked, samples * samples * 3 / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FilledSprite,
-                         ::testing::Values(SweepCase{"horizontalThird", FillMethod::Horizontal, 0.33f},
-                                           SweepCase{"horizontalMost", FillMethod::Horizontal, 0.8f},
-                                           SweepCase{"radialTenth", FillMethod::Radial360, 0.1f},
-                                           SweepCase{"radialPastTopRightCorner", FillMethod::Radial360, 0.2f},
-                                           SweepCase{"radialIntoSecondQuarter", FillMethod::Radial360, 0.3f},
-                                           SweepCase{"radialPastBottomRightCorner", FillMethod::Radial360, 0.45f},
-                                           SweepCase{"radialIntoThirdQuarter", FillMethod::Radial360, 0.55f},
-                                           SweepCase{"radialPastBottomLeftCorner", FillMethod::Radial360, 0.7f},
-                                           SweepCase{"radialIntoLastQuarter", FillMethod::Radial360, 0.8f},
-                                           SweepCase{"radialPastTopLeftCorner", FillMethod::Radial360, 0.95f}),
-                         [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, FilledSprite,
+    ::testing::Values(SweepCase{"horizontalThird", FillMethod::Horizontal, 0.33f},
+                      SweepCase{"horizontalMost", FillMethod::Horizontal, 0.8f},
+                      SweepCase{"radialTenth", FillMethod::Radial360, 0.1f},
+                      SweepCase{"radialPastTopRightCorner", FillMethod::Radial360, 0.2f},
+                      SweepCase{"radialIntoSecondQuarter", FillMethod::Radial360, 0.3f},
+                      SweepCase{"radialPastBottomRightCorner", FillMethod::Radial360, 0.45f},
+                      SweepCase{"radialIntoThirdQuarter", FillMethod::Radial360, 0.55f},
+                      SweepCase{"radialPastBottomLeftCorner", FillMethod::Radial360, 0.7f},
+                      SweepCase{"radialIntoLastQuarter", FillMethod::Radial360, 0.8f},
+                      SweepCase{"radialPastTopLeftCorner", FillMethod::Radial360, 0.95f}),
+    [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CheckerSprite, SpriteCellsLandTheRightWayUp) {
     AddImage({gaugeSize, gaugeSize});
@@ -174,7 +193,8 @@ TEST_F(CheckerSprite, PreserveAspectFitsTheSquareSpriteInsideAWideRectangle) {
     Render();
     EXPECT_EQ(PixelAt({gaugeCentre.x, gaugeCentre.y}).b, 200) << "sprite in the middle";
     EXPECT_EQ(PixelAt({gaugeCentre.x - 350.0f, gaugeCentre.y}).b, 0) << "bars at the sides";
-    EXPECT_NEAR(PixelAt({gaugeCentre.x - 190.0f, gaugeCentre.y + 190.0f}).r, 16, 4) << "its left column at the fit's edge";
+    EXPECT_NEAR(PixelAt({gaugeCentre.x - 190.0f, gaugeCentre.y + 190.0f}).r, 16, 4)
+        << "its left column at the fit's edge";
     image.preserveAspect = false;
     Render();
     EXPECT_EQ(PixelAt({gaugeCentre.x - 350.0f, gaugeCentre.y}).b, 200) << "stretched across";

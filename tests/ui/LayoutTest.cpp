@@ -1,10 +1,10 @@
-#include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiRect.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 
 using namespace engine;
 
@@ -22,7 +22,9 @@ struct PlaceCase {
     Vec2 expectedMax;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RectOnCanvas : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -50,12 +52,46 @@ TEST_P(RectOnCanvas, LandsWhereItsAnchorsPivotAndScaleSay) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RectOnCanvas,
     ::testing::Values(
-        PlaceCase{"centredFixedSize", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 100}, 1, {440, 910}, {640, 1010}},
-        PlaceCase{"pinnedTopRightWithOffset", {1, 1}, {1, 1}, {1, 1}, {-20, -30}, {100, 50}, 1, {960, 1840}, {1060, 1890}},
-        PlaceCase{"stretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-40, -40}, 1, {20, 20}, {1060, 1900}},
-        PlaceCase{"bottomBarStretchedAcross", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 150}, 1, {0, 0}, {1080, 150}},
-        PlaceCase{"scaledAboutCentrePivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 100}, 0.5f, {490, 935}, {590, 985}},
-        PlaceCase{"scaledAboutCornerPivot", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}, 2, {100, 100}, {500, 500}}),
+        PlaceCase{"centredFixedSize",
+                  {0.5f, 0.5f},
+                  {0.5f, 0.5f},
+                  {0.5f, 0.5f},
+                  {},
+                  {200, 100},
+                  1,
+                  {440, 910},
+                  {640, 1010}},
+        PlaceCase{"pinnedTopRightWithOffset",
+                  {1, 1},
+                  {1, 1},
+                  {1, 1},
+                  {-20, -30},
+                  {100, 50},
+                  1,
+                  {960, 1840},
+                  {1060, 1890}},
+        PlaceCase{
+            "stretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-40, -40}, 1, {20, 20}, {1060, 1900}},
+        PlaceCase{
+            "bottomBarStretchedAcross", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 150}, 1, {0, 0}, {1080, 150}},
+        PlaceCase{"scaledAboutCentrePivot",
+                  {0.5f, 0.5f},
+                  {0.5f, 0.5f},
+                  {0.5f, 0.5f},
+                  {},
+                  {200, 100},
+                  0.5f,
+                  {490, 935},
+                  {590, 985}},
+        PlaceCase{"scaledAboutCornerPivot",
+                  {0, 0},
+                  {0, 0},
+                  {0, 0},
+                  {100, 100},
+                  {200, 200},
+                  2,
+                  {100, 100},
+                  {500, 500}}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 TEST(RectNesting, ChildrenFollowTheirParentsRectangleAndScale) {

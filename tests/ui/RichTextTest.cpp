@@ -1,10 +1,10 @@
-#include "engine/ui/RichText.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "engine/ui/RichText.h"
 
 using engine::Rgba;
 using engine::RichText;
@@ -17,9 +17,15 @@ constexpr Rgba red{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Rgba yellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Rgba orange{1.0f, 165.0f / 255.0f, 0.0f, 1.0f};
 
-TextRun Plain(std::string text, Rgba color = white) { return {std::move(text), false, color, false}; }
-TextRun Bold(std::string text, Rgba color = white) { return {std::move(text), true, color, false}; }
-TextRun Break(bool bold = false, Rgba color = white) { return {"", bold, color, true}; }
+TextRun Plain(std::string text, Rgba color = white) {
+    return {std::move(text), false, color, false};
+}
+TextRun Bold(std::string text, Rgba color = white) {
+    return {std::move(text), true, color, false};
+}
+TextRun Break(bool bold = false, Rgba color = white) {
+    return {"", bold, color, true};
+}
 
 struct ParseCase {
     const char* name;
@@ -27,7 +33,9 @@ struct ParseCase {
     std::vector<TextRun> expected;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -49,12 +57,9 @@ TEST_P(RichTextParse, SplitsIntoStyledRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RichTextParse,
     ::testing::Values(
-        ParseCase{"plain", "LEVEL 3", {Plain("LEVEL 3")}},
-        ParseCase{"empty", "", {}},
+        ParseCase{"plain", "LEVEL 3", {Plain("LEVEL 3")}}, ParseCase{"empty", "", {}},
         ParseCase{"boldInside", "a<b>b</b>c", {Plain("a"), Bold("b"), Plain("c")}},
-        ParseCase{"nestedBoldAndColour",
-                  "<b><color=red>Game Over</color></b>",
-                  {Bold("Game Over", red)}},
+        ParseCase{"nestedBoldAndColour", "<b><color=red>Game Over</color></b>", {Bold("Game Over", red)}},
         ParseCase{"colourInsideBoldInsideColour",
                   "<color=yellow>x<b>y<color=red>z</color>w</b></color>v",
                   {Plain("x", yellow), Bold("y", yellow), Bold("z", red), Bold("w", yellow), Plain("v")}},

@@ -1,9 +1,8 @@
-#include "UiTestScene.h"
+#include <vector>
 
+#include "UiTestScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-
-#include <vector>
 
 namespace engine {
 namespace {
@@ -13,7 +12,9 @@ constexpr Vec2 sliderCentre{540.0f, 960.0f};
 constexpr float left = 240.0f;
 constexpr float width = 600.0f;
 
-Vec2 AtFraction(float fraction) { return {left + width * fraction, sliderCentre.y}; }
+Vec2 AtFraction(float fraction) {
+    return {left + width * fraction, sliderCentre.y};
+}
 
 class SliderTest : public UiTestScene {
 protected:

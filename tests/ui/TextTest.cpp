@@ -1,5 +1,4 @@
 #include "UiTestScene.h"
-
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -71,8 +70,10 @@ TEST_F(TextDrawing, DrawsInkOnlyInsideItsRectangleAndLaysOutOnlyOnChange) {
 TEST_F(TextDrawing, ColourTagPaintsOnlyItsPart) {
     AddLabel("AAAA<color=red>BBBB</color>").alignment = TextAnchor::MiddleCenter;
     Render();
-    const Ink left = InkIn(labelCentre - labelSize / 2, {labelCentre.x - 20.0f, labelCentre.y + labelSize.y / 2});
-    const Ink right = InkIn({labelCentre.x + 20.0f, labelCentre.y - labelSize.y / 2}, labelCentre + labelSize / 2);
+    const Ink left =
+        InkIn(labelCentre - labelSize / 2, {labelCentre.x - 20.0f, labelCentre.y + labelSize.y / 2});
+    const Ink right =
+        InkIn({labelCentre.x + 20.0f, labelCentre.y - labelSize.y / 2}, labelCentre + labelSize / 2);
     EXPECT_GT(left.count, 50);
     EXPECT_EQ(left.reddish, 0);
     EXPECT_GT(right.reddish, 50);
@@ -114,7 +115,9 @@ struct AlignCase {
     int row;
 };
 
-void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AlignCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TextAlignment : public TextDrawing, public ::testing::WithParamInterface<AlignCase> {};
 
@@ -128,7 +131,8 @@ TEST_P(TextAlignment, PlacesTheBlockInItsCornerOrCentre) {
     const Vec2 third = labelSize / 3;
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) {
-            const Vec2 cellLow{low.x + third.x * static_cast<float>(column), low.y + third.y * static_cast<float>(row)};
+            const Vec2 cellLow{low.x + third.x * static_cast<float>(column),
+                               low.y + third.y * static_cast<float>(row)};
             const int count = InkIn(cellLow, cellLow + third).count;
             if (column == c.column && row == c.row) {
                 EXPECT_GT(count, 20) << "cell " << column << "," << row;
@@ -145,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Table, TextAlignment,
                                            AlignCase{"lowerRight", TextAnchor::LowerRight, 2, 0},
                                            AlignCase{"upperRight", TextAnchor::UpperRight, 2, 2},
                                            AlignCase{"lowerCenter", TextAnchor::LowerCenter, 1, 0}),
-                         [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AlignCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -10,13 +17,6 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace engine {
 
@@ -105,7 +105,8 @@ protected:
     static Pixel PixelIn(const std::vector<std::uint8_t>& frame, Vec2 canvasPoint) {
         const int x = static_cast<int>(canvasPoint.x / unitsPerPixel);
         const int y = static_cast<int>((Canvas::defaultReferenceSize.y - canvasPoint.y) / unitsPerPixel);
-        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(output.width) + static_cast<size_t>(x)) * 4;
+        const size_t at =
+            (static_cast<size_t>(y) * static_cast<size_t>(output.width) + static_cast<size_t>(x)) * 4;
         return {frame[at], frame[at + 1], frame[at + 2]};
     }
 
