@@ -28,7 +28,8 @@ public:
     static Canvas* Of(const SceneObject& object);
 
     UiPlacement RootPlacement() const { return {{}, referenceSize}; }
-    // Where the canvas lies on the current output (Screen size).
+    // Where the canvas lies on the screen (Screen size), for the pointer; drawing fits it to the
+    // backend's output, which the platform keeps the same size.
     CanvasViewport Viewport() const;
     // Screen pixels (origin bottom-left) to canvas units and back.
     Vec2 ScreenToCanvas(Vec2 screenPixels) const;
