@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <ostream>
+#include <string>
 
 #include "UiTestScene.h"
 #include "engine/core/LogCapture.h"
@@ -83,7 +86,9 @@ protected:
 
     void SetUp() override {
         UiTestScene::SetUp();
-        path = (std::filesystem::temp_directory_path() / "ui_checker.svg").string();
+        // CTest runs test cases side by side in separate processes: one file each.
+        path = (std::filesystem::temp_directory_path() / ("ui_checker_" + std::to_string(getpid()) + ".svg"))
+                   .string();
         std::ofstream file(path);
         file << R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">)";
         for (int row = 0; row < cells; ++row) {
