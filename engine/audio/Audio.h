@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class AudioBackend;
+class NullAudioBackend;
+
+// The process-wide choice of where audio sources play: the silent NullAudioBackend until the
+// application opens the sound device, so tests and headless runs never need one.
+class Audio {
+public:
+    static AudioBackend& Backend();
+    // Replaces the backend (every sound of the old one stops); nullptr puts a fresh silent one in.
+    static void SetBackend(std::unique_ptr<AudioBackend> backend);
+    // Plays through the sound device from now on. Without a device to open it stays silent after
+    // one error line; answers whether the device opened.
+    static bool OpenDevice();
+    // Installs a fresh silent recorder and answers it, for tests that assert what was played.
+    static NullAudioBackend& UseNullBackend();
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/sfxgen/SampleBuffer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sfxgen {
+
+// Every clip the game plays, by the file stem the game looks it up under.
+class ClipCatalog {
+public:
+    struct Recipe {
+        std::string stem;
+        std::function<SampleBuffer()> render;
+    };
+
+    // Music first (menu, riding, game over), then the effects, then the growls.
+    static std::vector<Recipe> All();
+};
+
+}  // namespace sfxgen

@@ -1,0 +1,13 @@
+#include "tools/sfxgen/Decay.h"
+
+#include "tools/sfxgen/SampleBuffer.h"
+
+#include <cmath>
+
+namespace sfxgen {
+
+float Decay::FactorPerSample(float seconds) {
+    return seconds > 0.0f ? std::exp(-1.0f / (seconds * SampleBuffer::sampleRate)) : 0.0f;
+}
+
+}  // namespace sfxgen
