@@ -154,7 +154,10 @@ void BM_StepActiveCrowdWithIdlePool(benchmark::State& state) { StepCrowd(state, 
 constexpr int measuredSteps = 20 * stepsPerLeg;
 
 BENCHMARK(BM_StepActiveCrowd)->Iterations(measuredSteps)->Repetitions(7)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepActiveCrowdWithIdlePool)->Iterations(measuredSteps)->Repetitions(7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepActiveCrowdWithIdlePool)
+    ->Iterations(measuredSteps)
+    ->Repetitions(7)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

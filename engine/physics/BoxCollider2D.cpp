@@ -12,8 +12,9 @@ void BoxCollider2D::SetSize(Vec2 localSize) {
 ColliderShape BoxCollider2D::Shape(Vec2 worldScale) const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Box;
-    shape.center = {offset().x * worldScale.x, offset().y * worldScale.y};
-    shape.halfExtents = {std::abs(sizeValue.x * worldScale.x) * 0.5f, std::abs(sizeValue.y * worldScale.y) * 0.5f};
+    shape.center = ScaledOffset(worldScale);
+    shape.halfExtents = {std::abs(sizeValue.x * worldScale.x) * 0.5f,
+                         std::abs(sizeValue.y * worldScale.y) * 0.5f};
     return shape;
 }
 

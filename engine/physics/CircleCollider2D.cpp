@@ -13,7 +13,7 @@ void CircleCollider2D::SetRadius(float localRadius) {
 ColliderShape CircleCollider2D::Shape(Vec2 worldScale) const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Circle;
-    shape.center = {offset().x * worldScale.x, offset().y * worldScale.y};
+    shape.center = ScaledOffset(worldScale);
     shape.radius = std::abs(radiusValue) * std::max(std::abs(worldScale.x), std::abs(worldScale.y));
     return shape;
 }

@@ -70,8 +70,8 @@ void Collider2D::Join() {
         body = &rigidbody->Body();
     } else {
         if (!ownBody) {
-            ownBody = std::make_unique<PhysicsBody>(scene().Service<PhysicsWorld>().simulation(), gameObject(),
-                                                    PhysicsBody::Kind::Static);
+            ownBody = std::make_unique<PhysicsBody>(scene().Service<PhysicsWorld>().simulation(),
+                                                    gameObject(), PhysicsBody::Kind::Static);
         }
         ownBody->Activate();
         body = ownBody.get();

@@ -55,6 +55,9 @@ public:
 protected:
     // Called by subclasses when their outline's values change.
     void Rebuild();
+    Vec2 ScaledOffset(Vec2 worldScale) const {
+        return {offsetValue.x * worldScale.x, offsetValue.y * worldScale.y};
+    }
 
 private:
     friend class PhysicsBody;

@@ -36,7 +36,8 @@ void ContactDispatcher::Tell(Collider2D& own, Collider2D& other, bool isTrigger)
     }
 }
 
-void ContactDispatcher::TellObject(SceneObject& receiver, Collider2D& own, Collider2D& other, bool isTrigger) {
+void ContactDispatcher::TellObject(SceneObject& receiver, Collider2D& own, Collider2D& other,
+                                   bool isTrigger) {
     const Collision2D collision(other, own);
     // Indexing, because a callback may add components to its own object.
     for (size_t i = 0; i < receiver.components().size(); ++i) {

@@ -121,7 +121,8 @@ void PhysicsBody::Attach(Collider2D& collider) {
 }
 
 void PhysicsBody::Detach(Collider2D& collider) {
-    auto found = std::find_if(parts.begin(), parts.end(), [&](const Part& part) { return part.collider == &collider; });
+    auto found = std::find_if(parts.begin(), parts.end(),
+                              [&](const Part& part) { return part.collider == &collider; });
     if (found == parts.end()) {
         return;
     }
@@ -164,7 +165,7 @@ void PhysicsBody::PushTransform(float stepSeconds) {
 void PhysicsBody::StartMove(float stepSeconds) {
     const b2Vec2 offset = ToB2(moveTarget) - body->GetPosition();
     // Box2D caps one step's travel; a longer move becomes a jump, so it still lands.
-    if (offset.LengthSquared() > maximumStepTravel * maximumStepTravel) {
+    if (stepSeconds <= 0.0f || offset.LengthSquared() > maximumStepTravel * maximumStepTravel) {
         body->SetTransform(ToB2(moveTarget), body->GetAngle());
         body->SetLinearVelocity(b2Vec2_zero);
         return;
@@ -175,10 +176,6 @@ void PhysicsBody::StartMove(float stepSeconds) {
 void PhysicsBody::PullTransform() {
     if (hasMoveTarget) {
         hasMoveTarget = false;
-        // Only rounding can have kept a kinematic body from the target, since nothing pushes it.
-        if (bodyKind == Kind::Kinematic) {
-            body->SetTransform(ToB2(moveTarget), body->GetAngle());
-        }
         body->SetLinearVelocity(b2Vec2_zero);
     }
     const b2Vec2 newPosition = body->GetPosition();
@@ -225,7 +222,8 @@ void PhysicsBody::PlacePart(Part& part) {
     float bodyWorldDegrees = 0.0f;
     ReadPose(bodyWorldPosition, bodyWorldDegrees);
     const b2Rot bodyRotation(bodyWorldDegrees * radiansPerDegree);
-    part.localPosition = FromB2(b2MulT(bodyRotation, ToB2(partTransform.position().XY() - bodyWorldPosition)));
+    part.localPosition =
+        FromB2(b2MulT(bodyRotation, ToB2(partTransform.position().XY() - bodyWorldPosition)));
     part.localDegrees = partTransform.eulerAngles().z - bodyWorldDegrees;
 }
 

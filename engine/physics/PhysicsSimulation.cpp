@@ -10,7 +10,9 @@ namespace {
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
-Collider2D& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
+Collider2D& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
 
 const PhysicsBody& BodyOf(b2Fixture& fixture) {
     return *reinterpret_cast<const PhysicsBody*>(fixture.GetBody()->GetUserData().pointer);

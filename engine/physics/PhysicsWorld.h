@@ -22,9 +22,12 @@ public:
     // Bodies taking part in the simulation (those of active objects).
     int simulatedBodyCount() const;
 
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
     PhysicsSimulation& simulation() { return *simulated; }
 
-private:
     std::unique_ptr<ContactDispatcher> dispatcher;
     std::unique_ptr<PhysicsSimulation> simulated;
 };

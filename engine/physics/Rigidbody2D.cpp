@@ -42,7 +42,8 @@ void Rigidbody2D::OnDestroy() { body.reset(); }
 
 PhysicsBody& Rigidbody2D::Body() {
     if (!body) {
-        body = std::make_unique<PhysicsBody>(scene().Service<PhysicsWorld>().simulation(), gameObject(), KindOf(type));
+        body = std::make_unique<PhysicsBody>(scene().Service<PhysicsWorld>().simulation(), gameObject(),
+                                             KindOf(type));
     }
     return *body;
 }

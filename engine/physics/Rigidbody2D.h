@@ -29,7 +29,8 @@ public:
     void SetVelocity(Vec2 unitsPerSecond);
 
     // Moves the body to a world point during the next physics step: for that step it gets the
-    // velocity that lands it there (a kinematic body lands exactly), then it stands still.
+    // velocity that lands it there (unless a dynamic body is stopped on the way), then it stands
+    // still. A move farther than one step can travel (2 units) is a jump.
     void MovePosition(Vec2 worldPoint);
 
     // The body's world position and rotation about z in degrees, as of the last physics step (a

@@ -29,7 +29,8 @@ protected:
 TEST_F(ContactSequence, AStayingTouchIsReportedOnceAndAgainAfterSeparating) {
     MakeOverlappingPair();
     RunFrames(20);
-    EXPECT_THAT(journal, UnorderedElementsAre("first collision second/tag-second", "second collision first/tag-first"));
+    EXPECT_THAT(journal, UnorderedElementsAre("first collision second/tag-second",
+                                              "second collision first/tag-first"));
 
     second->transform().SetPosition(Vec3(5.0f, 0.0f));
     RunFrames(5);
@@ -69,7 +70,8 @@ TEST_F(ContactSequence, AnInactiveObjectTakesNoPartUntilActivated) {
 
     second->SetActive(true);
     RunFrames(1);
-    EXPECT_THAT(journal, UnorderedElementsAre("first collision second/tag-second", "second collision first/tag-first"));
+    EXPECT_THAT(journal, UnorderedElementsAre("first collision second/tag-second",
+                                              "second collision first/tag-first"));
     EXPECT_EQ(world().simulatedBodyCount(), 2);
 }
 
@@ -99,7 +101,8 @@ TEST_F(ContactSequence, AnObjectThatDeactivatesItselfStillLetsTheOtherSideHear) 
     MakeBox("enemy", {0.3f, 0.0f}, Carrier::Kinematic);
     LogOf(bullet).onContact = [&](engine::Collider2D&) { bullet.SetActive(false); };
     RunFrames(5);
-    EXPECT_THAT(journal, UnorderedElementsAre("bullet collision enemy/tag-enemy", "enemy collision bullet/tag-bullet"));
+    EXPECT_THAT(journal, UnorderedElementsAre("bullet collision enemy/tag-enemy",
+                                              "enemy collision bullet/tag-bullet"));
 }
 
 TEST_F(ContactSequence, ABulletSpentOnItsFirstHitHitsNoSecondTargetInTheSameStep) {
@@ -136,8 +139,9 @@ TEST_F(ContactSequence, AChildColliderReportsToItsObjectAndToItsBodysObject) {
     SceneObject& shield = MakeBox("shield", {2.0f, 0.0f}, Carrier::None, {1.0f, 1.0f}, &rider);
     MakeBox("enemy", {2.5f, 0.0f}, Carrier::Kinematic);
     RunFrames(3);
-    EXPECT_THAT(journal, UnorderedElementsAre("shield collision enemy/tag-enemy", "rider collision enemy/tag-enemy",
-                                              "enemy collision shield/tag-shield"));
+    EXPECT_THAT(journal,
+                UnorderedElementsAre("shield collision enemy/tag-enemy", "rider collision enemy/tag-enemy",
+                                     "enemy collision shield/tag-shield"));
     EXPECT_EQ(ColliderOf(shield).attachedRigidbody(), &BodyOf(rider));
 }
 
@@ -167,8 +171,9 @@ TEST_F(ContactSequence, TurningIntoATriggerChangesHowTheTouchIsReported) {
     RunFrames(2);
     ColliderOf(*second).SetIsTrigger(true);
     RunFrames(2);
-    EXPECT_THAT(journal, UnorderedElementsAre("first collision second/tag-second", "second collision first/tag-first",
-                                              "first trigger second/tag-second", "second trigger first/tag-first"));
+    EXPECT_THAT(journal,
+                UnorderedElementsAre("first collision second/tag-second", "second collision first/tag-first",
+                                     "first trigger second/tag-second", "second trigger first/tag-first"));
 }
 
 }  // namespace

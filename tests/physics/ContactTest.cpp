@@ -33,10 +33,12 @@ void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
 class PairContacts : public PhysicsScene, public ::testing::WithParamInterface<PairCase> {
 protected:
     SceneObject& Make(const char* name, Vec2 position, const Side& side) {
+        scene.BeginBuild();
         SceneObject& object = side.outline == Outline::Box ? MakeBox(name, position, side.carrier)
                                                            : MakeCircle(name, position, side.carrier);
         ColliderOf(object).SetIsTrigger(side.isTrigger);
         ColliderOf(object).SetEnabled(side.enabled);
+        scene.EndBuild();
         return object;
     }
 };
@@ -86,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"KinematicBodyEntersStaticTrigger", kinematicBox, staticTrigger, "trigger"},
                       PairCase{"TriggerMeetsTrigger", kinematicTrigger, kinematicTrigger, "trigger"},
                       PairCase{"DynamicTriggerMeetsStaticTrigger", dynamicTrigger, staticTrigger, "trigger"},
+                      PairCase{"StaticTriggerMovedByCodeMeetsKinematic", staticTrigger, kinematicBox,
+                               "trigger"},
                       PairCase{"StaticMovedByCodeNeverMeetsStatic", staticTrigger, staticBox, nullptr},
                       PairCase{"DisabledColliderTouchesNothing", kinematicBox, disabledKinematicBox, nullptr},
                       PairCase{"DisabledTriggerTouchesNothing", disabledTrigger, kinematicBox, nullptr}));

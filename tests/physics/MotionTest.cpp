@@ -98,6 +98,26 @@ TEST_F(Motion, AKinematicBodyIsNeitherPushedNorPushing) {
     ExpectAt(ball, {3.0f, 0.0f});
 }
 
+TEST_F(Motion, ABodyMadeKinematicAtRunTimeIsNoLongerPushed) {
+    SceneObject& rock = MakeBox("rock", {0.0f, 0.0f}, Carrier::Dynamic);
+    BodyOf(rock).SetBodyType(engine::RigidbodyType2D::Kinematic);
+    SceneObject& ball = MakeCircle("ball", {-3.0f, 0.0f}, Carrier::Dynamic);
+    BodyOf(ball).SetVelocity({5.0f, 0.0f});
+    RunFrames(60);
+    ExpectAt(rock, {0.0f, 0.0f});
+}
+
+TEST_F(Motion, AReactivatedBodyGoesOnAtItsOldVelocity) {
+    SceneObject& ball = MakeCircle("ball", {0.0f, 0.0f}, Carrier::Kinematic);
+    BodyOf(ball).SetVelocity({0.0f, 2.0f});
+    ball.SetActive(false);
+    EXPECT_EQ(BodyOf(ball).velocity(), Vec2(0.0f, 2.0f));
+    RunFrames(5);
+    ball.SetActive(true);
+    RunFrames(5);
+    ExpectAt(ball, {0.0f, 0.2f});
+}
+
 TEST_F(Motion, DynamicBodiesCollideWithEachOtherAndStopAtStaticWalls) {
     SceneObject& wall = MakeBox("wall", {3.0f, 0.0f}, Carrier::None, {1.0f, 10.0f});
     SceneObject& struck = MakeBox("struck", {0.0f, 0.0f}, Carrier::Dynamic);
@@ -148,12 +168,27 @@ TEST_P(WorldScale, SizesTheCollider) {
     EXPECT_EQ(journal.size(), c.touches ? 2u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, WorldScale,
-                         ::testing::Values(ScaleCase{"UnitBoxFallsShort", Vec3::One(), false, false},
-                                           ScaleCase{"TripledBoxReaches", {3.0f, 3.0f, 1.0f}, false, true},
-                                           ScaleCase{"BoxScaledOnlyInYFallsShort", {1.0f, 3.0f, 1.0f}, false, false},
-                                           ScaleCase{"CircleTakesTheLargerScale", {1.0f, 3.0f, 1.0f}, true, true},
-                                           ScaleCase{"MirroredBoxReaches", {-3.0f, 3.0f, 1.0f}, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Physics, WorldScale,
+    ::testing::Values(ScaleCase{"UnitBoxFallsShort", Vec3::One(), false, false},
+                      ScaleCase{"TripledBoxReaches", {3.0f, 3.0f, 1.0f}, false, true},
+                      ScaleCase{"BoxScaledOnlyInYFallsShort", {1.0f, 3.0f, 1.0f}, false, false},
+                      ScaleCase{"CircleTakesTheLargerScale", {1.0f, 3.0f, 1.0f}, true, true},
+                      ScaleCase{"MirroredBoxReaches", {-3.0f, 3.0f, 1.0f}, false, true}));
+
+TEST_F(Motion, AnOffsetTurnsAndScalesWithItsObject) {
+    scene.BeginBuild();
+    SceneObject& arm = MakeBox("arm", {0.0f, 0.0f}, Carrier::Kinematic, {0.5f, 0.5f});
+    arm.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    arm.transform().SetEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
+    ColliderOf(arm).SetOffset({1.0f, 0.0f});
+    scene.EndBuild();
+    MakeBox("unturned", {2.0f, 0.0f}, Carrier::Kinematic, {0.2f, 0.2f});
+    MakeBox("turned", {0.0f, 2.0f}, Carrier::Kinematic, {0.2f, 0.2f});
+    RunFrames(2);
+    EXPECT_THAT(journal, ::testing::UnorderedElementsAre("arm collision turned/tag-turned",
+                                                         "turned collision arm/tag-arm"));
+}
 
 TEST_F(Motion, AChildColliderThatMovesOnItsBodyIsFollowed) {
     SceneObject& rider = MakeObject("rider", {0.0f, 0.0f}, Carrier::Kinematic);
@@ -165,8 +200,8 @@ TEST_F(Motion, AChildColliderThatMovesOnItsBodyIsFollowed) {
     rider.transform().SetEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
     RunFrames(2);
     EXPECT_THAT(journal, ::testing::UnorderedElementsAre("orbiter collision enemy/tag-enemy",
-                                                          "rider collision enemy/tag-enemy",
-                                                          "enemy collision orbiter/tag-orbiter"));
+                                                         "rider collision enemy/tag-enemy",
+                                                         "enemy collision orbiter/tag-orbiter"));
 }
 
 }  // namespace

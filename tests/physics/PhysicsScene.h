@@ -25,32 +25,39 @@ protected:
 
     void SetUp() override { engine::Time::Reset(); }
 
-    // An object with a contact log and, unless carried by nothing, a Rigidbody2D.
+    // An object with a contact log and, unless carried by nothing, a Rigidbody2D. Objects are
+    // built the way templates are: every value is set before the components wake.
     engine::SceneObject& MakeObject(const std::string& name, engine::Vec2 position, Carrier carrier,
                                     engine::SceneObject* parent = nullptr) {
+        scene.BeginBuild();
         engine::SceneObject& object = scene.CreateObject(name, parent);
         object.tag = "tag-" + name;
         object.transform().SetPosition(engine::Vec3(position));
         if (carrier != Carrier::None) {
             object.AddComponent<engine::Rigidbody2D>().SetBodyType(carrier == Carrier::Kinematic
-                                                                        ? engine::RigidbodyType2D::Kinematic
-                                                                        : engine::RigidbodyType2D::Dynamic);
+                                                                       ? engine::RigidbodyType2D::Kinematic
+                                                                       : engine::RigidbodyType2D::Dynamic);
         }
         object.AddComponent<ContactLog>(journal);
+        scene.EndBuild();
         return object;
     }
 
     engine::SceneObject& MakeBox(const std::string& name, engine::Vec2 position, Carrier carrier,
                                  engine::Vec2 size = {1.0f, 1.0f}, engine::SceneObject* parent = nullptr) {
+        scene.BeginBuild();
         engine::SceneObject& object = MakeObject(name, position, carrier, parent);
         object.AddComponent<engine::BoxCollider2D>().SetSize(size);
+        scene.EndBuild();
         return object;
     }
 
     engine::SceneObject& MakeCircle(const std::string& name, engine::Vec2 position, Carrier carrier,
                                     float radius = 0.5f, engine::SceneObject* parent = nullptr) {
+        scene.BeginBuild();
         engine::SceneObject& object = MakeObject(name, position, carrier, parent);
         object.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
+        scene.EndBuild();
         return object;
     }
 
