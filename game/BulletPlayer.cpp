@@ -4,7 +4,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/managers/PoolManager.h"
 
-void BulletPlayer::Awake() { rb2d = GetComponent<engine::Rigidbody2D>(); }
+void BulletPlayer::Awake() {
+    rb2d = GetComponent<engine::Rigidbody2D>();
+}
 
 void BulletPlayer::LateUpdate() {
     if (rb2d) {

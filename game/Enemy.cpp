@@ -30,7 +30,8 @@ void Enemy::Start() {
     if (circleBulletParent) {
         circleBulletParent->gameObject().SetActive(hasRing);
     }
-    if (const std::vector<engine::Transform*>* muzzles = MuzzleSet(enemyObj ? enemyObj->slotBulletOnceSpawn : 0)) {
+    if (const std::vector<engine::Transform*>* muzzles =
+            MuzzleSet(enemyObj ? enemyObj->slotBulletOnceSpawn : 0)) {
         bulletSpawnPosition = *muzzles;
     }
 }
@@ -86,7 +87,8 @@ void Enemy::FireVolley() {
     if (!poolingObjEnemyBullet) {
         return;
     }
-    const float speed = enemyObj->isBulletTargeting ? enemyObj->bulletEnemySpeed : -enemyObj->bulletEnemySpeed;
+    const float speed =
+        enemyObj->isBulletTargeting ? enemyObj->bulletEnemySpeed : -enemyObj->bulletEnemySpeed;
     for (const engine::Transform* muzzle : bulletSpawnPosition) {
         engine::SceneObject* bullet = poolingObjEnemyBullet->GetPooledObject(speed);
         if (!bullet) {

@@ -4,7 +4,9 @@
 #include "game/managers/PoolManager.h"
 #include "game/managers/PoolingObjectsBullet.h"
 
-void EnemyExplosion::Start() { TakeBurstSetUp(); }
+void EnemyExplosion::Start() {
+    TakeBurstSetUp();
+}
 
 // Also done on a burst before the first frame: an enemy can die in the frame it was released.
 void EnemyExplosion::TakeBurstSetUp() {

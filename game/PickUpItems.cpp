@@ -3,7 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
-void PickUpItems::Start() { rb2d = GetComponent<engine::Rigidbody2D>(); }
+void PickUpItems::Start() {
+    rb2d = GetComponent<engine::Rigidbody2D>();
+}
 
 void PickUpItems::Update() {
     if (rb2d) {

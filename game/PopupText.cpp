@@ -3,7 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
-void PopupText::OnEnable() { StartCoroutine(CorTilt()); }
+void PopupText::OnEnable() {
+    StartCoroutine(CorTilt());
+}
 
 engine::Routine PopupText::CorTilt() {
     co_await engine::WaitForSeconds{0.1f};

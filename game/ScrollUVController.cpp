@@ -1,5 +1,9 @@
 #include "game/ScrollUVController.h"
 
-void ScrollUVController::Start() { ChangeScrollUvSpeed(scrollSpeedController); }
+void ScrollUVController::Start() {
+    ChangeScrollUvSpeed(scrollSpeedController);
+}
 
-void ScrollUVController::ChangeScrollUvSpeed(float setSpeed) { scrollSpeedController = setSpeed; }
+void ScrollUVController::ChangeScrollUvSpeed(float setSpeed) {
+    scrollSpeedController = setSpeed;
+}

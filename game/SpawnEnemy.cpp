@@ -1,14 +1,14 @@
 #include "game/SpawnEnemy.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PoolingObjects.h"
 #include "game/util/ScreenEdges.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
@@ -20,14 +20,25 @@ struct DrawRange {
 // The count draws of wave levels 1 to 10 and above, inclusive of both ends; the enemies are the
 // drawn value plus one.
 constexpr std::array<DrawRange, 10> multiSpawnDraws{{
-    {0, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 4}, {3, 5}, {4, 5}, {4, 6}, {5, 6},
+    {0, 1},
+    {1, 2},
+    {1, 3},
+    {2, 3},
+    {2, 4},
+    {3, 4},
+    {3, 5},
+    {4, 5},
+    {4, 6},
+    {5, 6},
 }};
 
 // Seconds between spawns at wave levels 1 to 10 and above.
 constexpr std::array<float, 10> delaySpawnByLevel{5.0f, 4.5f, 4.0f, 3.5f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f, 1.0f};
 
 // The table row of a wave level: below 1 reads as level 1, above 10 as level 10.
-size_t LevelRow(int waveLevel) { return static_cast<size_t>(std::clamp(waveLevel, 1, 10) - 1); }
+size_t LevelRow(int waveLevel) {
+    return static_cast<size_t>(std::clamp(waveLevel, 1, 10) - 1);
+}
 
 void PlaceAndActivate(engine::SceneObject& enemy, const engine::Transform& positionFrom,
                       const engine::Transform& rotationFrom) {
@@ -82,15 +93,18 @@ void SpawnEnemy::SpawnOnRandomPoints(PoolingObjects& pool) {
         return;
     }
     const int points = static_cast<int>(spawnPosition.size());
-    const engine::Transform& positionFrom = *spawnPosition[static_cast<size_t>(engine::Random::Range(0, points))];
-    const engine::Transform& rotationFrom = *spawnPosition[static_cast<size_t>(engine::Random::Range(0, points))];
+    const engine::Transform& positionFrom =
+        *spawnPosition[static_cast<size_t>(engine::Random::Range(0, points))];
+    const engine::Transform& rotationFrom =
+        *spawnPosition[static_cast<size_t>(engine::Random::Range(0, points))];
     PlaceAndActivate(*enemy, positionFrom, rotationFrom);
 }
 
 void SpawnEnemy::SpawnOnDistinctPoints(PoolingObjects& pool, int count) {
     listTransform = spawnPosition;
     for (int i = 0; i < count && !listTransform.empty(); ++i) {
-        const auto index = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listTransform.size())));
+        const auto index =
+            static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listTransform.size())));
         engine::SceneObject* enemy = pool.GetPooledObject();
         if (!enemy) {
             return;
@@ -137,4 +151,6 @@ MultiSpawn SpawnEnemy::DrawMultiSpawn(int waveLevel) {
     return static_cast<MultiSpawn>(engine::Random::Range(range.lowest, range.highest + 1));
 }
 
-float SpawnEnemy::DelaySpawnForWaveLevel(int waveLevel) { return delaySpawnByLevel[LevelRow(waveLevel)]; }
+float SpawnEnemy::DelaySpawnForWaveLevel(int waveLevel) {
+    return delaySpawnByLevel[LevelRow(waveLevel)];
+}

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
-
-#include <vector>
 
 class PoolingObjects;
 
 // How many enemies come at the next spawn: the value plus one.
-enum class MultiSpawn { oneSpawn = 0, twoSpawn = 1, threeSpawn = 2, fourSpawn = 3, fiveSpawn = 4, sixSpawn = 5, sevenSpawn = 6 };
+enum class MultiSpawn {
+    oneSpawn = 0,
+    twoSpawn = 1,
+    threeSpawn = 2,
+    fourSpawn = 3,
+    fiveSpawn = 4,
+    sixSpawn = 5,
+    sevenSpawn = 6
+};
 
 // Releases enemies from the pool of the current wave level onto the spawn points above the screen
 // top: more at once and more often as the wave level rises.

@@ -9,4 +9,6 @@ void TriggerLevelUpSkill::Start() {
     speed = game ? game->GetScrollUvSpeed() * 100.0f : 0.0f;
 }
 
-void TriggerLevelUpSkill::Update() { transform().Translate({0.0f, -speed * engine::Time::deltaTime, 0.0f}); }
+void TriggerLevelUpSkill::Update() {
+    transform().Translate({0.0f, -speed * engine::Time::deltaTime, 0.0f});
+}

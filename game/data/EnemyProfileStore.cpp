@@ -1,9 +1,9 @@
 #include "game/data/EnemyProfileStore.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 bool EnemyProfileStore::LoadDirectory(const std::filesystem::path& directory, std::string& error) {
     std::error_code listError;

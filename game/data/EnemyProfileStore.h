@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/SceneService.h"
-#include "game/data/EnemyScriptObj.h"
-
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "engine/core/SceneService.h"
+#include "game/data/EnemyScriptObj.h"
 
 // The scene's enemy profiles. Enemies reference a profile here; they never copy it, so what the
 // pools assign to a profile holds for every enemy of that kind.

@@ -1,11 +1,10 @@
 #include "game/data/EnemyScriptObj.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -24,7 +23,8 @@ public:
             [&](const json& value) { target = value.get<float>(); });
     }
     bool Int(const char* field, int& target) {
-        return Read(field, "a 32-bit integer", IsInt32, [&](const json& value) { target = value.get<int>(); });
+        return Read(field, "a 32-bit integer", IsInt32,
+                    [&](const json& value) { target = value.get<int>(); });
     }
     bool Bool(const char* field, bool& target) {
         return Read(
@@ -80,16 +80,15 @@ std::optional<EnemyScriptObj> EnemyScriptObj::Load(const std::filesystem::path& 
     EnemyScriptObj profile;
     profile.name = file.stem().string();
     FieldReader read(document, file, error);
-    const bool complete = read.Float("enemySpeed", profile.enemySpeed) &&
-                          read.Int("enemyMaxHealth", profile.enemyMaxHealth) &&
-                          read.Int("enemyValueMoney", profile.enemyValueMoney) &&
-                          read.Bool("isCanShot", profile.isCanShot) &&
-                          read.Int("totalSpawnBullet", profile.totalSpawnBullet) &&
-                          read.Float("delaySpawnEnemyBullet", profile.delaySpawnEnemyBullet) &&
-                          read.Float("bulletEnemySpeed", profile.bulletEnemySpeed) &&
-                          read.Int("slotBulletOnceSpawn", profile.slotBulletOnceSpawn) &&
-                          read.Bool("isBulletTargeting", profile.isBulletTargeting) &&
-                          read.Bool("isPlayerHaveCircleBullet", profile.isPlayerHaveCircleBullet);
+    const bool complete =
+        read.Float("enemySpeed", profile.enemySpeed) && read.Int("enemyMaxHealth", profile.enemyMaxHealth) &&
+        read.Int("enemyValueMoney", profile.enemyValueMoney) && read.Bool("isCanShot", profile.isCanShot) &&
+        read.Int("totalSpawnBullet", profile.totalSpawnBullet) &&
+        read.Float("delaySpawnEnemyBullet", profile.delaySpawnEnemyBullet) &&
+        read.Float("bulletEnemySpeed", profile.bulletEnemySpeed) &&
+        read.Int("slotBulletOnceSpawn", profile.slotBulletOnceSpawn) &&
+        read.Bool("isBulletTargeting", profile.isBulletTargeting) &&
+        read.Bool("isPlayerHaveCircleBullet", profile.isPlayerHaveCircleBullet);
     if (!complete) {
         return std::nullopt;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/ObjectRef.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "engine/core/ObjectRef.h"
 
 class PoolingObjectsBullet;
 

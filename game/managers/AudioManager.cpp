@@ -2,11 +2,17 @@
 
 #include "engine/audio/AudioSource.h"
 
-void AudioManager::Awake() { ins.Set(this); }
+void AudioManager::Awake() {
+    ins.Set(this);
+}
 
-void AudioManager::SetClipBgmAndPlay(const engine::AudioClip* clipBgm) { PlayBgm(clipBgm, true); }
+void AudioManager::SetClipBgmAndPlay(const engine::AudioClip* clipBgm) {
+    PlayBgm(clipBgm, true);
+}
 
-void AudioManager::SetClipBgmAndPlayNoLoop(const engine::AudioClip* clipBgm) { PlayBgm(clipBgm, false); }
+void AudioManager::SetClipBgmAndPlayNoLoop(const engine::AudioClip* clipBgm) {
+    PlayBgm(clipBgm, false);
+}
 
 void AudioManager::PlayOneShotSfxEffect(const engine::AudioClip* clipSfx) {
     if (audioSourceSfxEffect) {

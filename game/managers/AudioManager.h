@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-
-#include <vector>
 
 namespace engine {
 class AudioClip;

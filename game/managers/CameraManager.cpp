@@ -3,7 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraNoise.h"
 
-void CameraManager::Awake() { ins.Set(this); }
+void CameraManager::Awake() {
+    ins.Set(this);
+}
 
 void CameraManager::Start() {
     if (!noise && virtualCamera) {

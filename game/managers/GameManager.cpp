@@ -1,5 +1,9 @@
 #include "game/managers/GameManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -15,13 +19,11 @@
 #include "game/util/PrefabCopy.h"
 #include "game/util/SaturatingInt.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 using engine::Time;
 
-void GameManager::Awake() { ins.Set(this); }
+void GameManager::Awake() {
+    ins.Set(this);
+}
 
 void GameManager::Start() {
     isGameOver = false;
@@ -284,14 +286,19 @@ void GameManager::SetLevelSkill() {
     maxPlayerHP = SkillLevels<LevelMaxHP>::Value(playerMaxHP);
     playerHP = maxPlayerHP;
     bulletPlayerSpeed = static_cast<float>(SkillLevels<LevelBulletSpeed>::Value(playerBulletSpeed));
-    SetValuePlayerBulletSpawnSpeed(static_cast<float>(SkillLevels<LevelFireRate>::Value(playerFireRate)) / 100.0f);
+    SetValuePlayerBulletSpawnSpeed(static_cast<float>(SkillLevels<LevelFireRate>::Value(playerFireRate)) /
+                                   100.0f);
     SetValuePlayerBulletDamage(SkillLevels<LevelBulletPower>::Value(playerBulletPower));
     SetValuePlayerBulletMulti(SkillLevels<LevelBulletSlot>::Value(playerBulletSlot));
 }
 
-int GameManager::GetValuePlayerSpeed() const { return static_cast<int>(playerSpeed); }
+int GameManager::GetValuePlayerSpeed() const {
+    return static_cast<int>(playerSpeed);
+}
 
-void GameManager::SetVAluePlayerSpeed(int value) { playerSpeed = static_cast<float>(value); }
+void GameManager::SetVAluePlayerSpeed(int value) {
+    playerSpeed = static_cast<float>(value);
+}
 
 void GameManager::SetVAluePlayerHP(int value) {
     playerHP = value;

@@ -1,13 +1,13 @@
 #include "game/managers/InterfaceManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -19,7 +19,9 @@ void SetActiveIfSet(engine::SceneObject* object, bool active) {
 
 }  // namespace
 
-void InterfaceManager::Awake() { ins.Set(this); }
+void InterfaceManager::Awake() {
+    ins.Set(this);
+}
 
 void InterfaceManager::Start() {
     audioManager = AudioManager::Ins();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/ObjectRef.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class Text;

@@ -1,12 +1,12 @@
 #include "game/managers/PoolManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "game/PickUpItems.h"
 #include "game/managers/PoolingObjects.h"
-
-#include <fmt/format.h>
 
 void PoolManager::Awake() {
     if (ins.IsLive() && ins.Get() != this) {
@@ -28,14 +28,21 @@ void PoolManager::PoolPopupText(int valueTxt, engine::Vec3 positionSpawn) {
     copy->SetActive(true);
 }
 
-void PoolManager::SpawnBulletParticle(engine::Vec3 position) { SpawnPlaced(poolObjBulletParticle, position); }
+void PoolManager::SpawnBulletParticle(engine::Vec3 position) {
+    SpawnPlaced(poolObjBulletParticle, position);
+}
 
-void PoolManager::SpawnEnemyDieParticle(engine::Vec3 position) { SpawnPlaced(poolObjEnemyDieParticle, position); }
+void PoolManager::SpawnEnemyDieParticle(engine::Vec3 position) {
+    SpawnPlaced(poolObjEnemyDieParticle, position);
+}
 
-void PoolManager::SpawnPickUpHpParticle(engine::Vec3 position) { SpawnPlaced(poolObjPickUpHPParticle, position); }
+void PoolManager::SpawnPickUpHpParticle(engine::Vec3 position) {
+    SpawnPlaced(poolObjPickUpHPParticle, position);
+}
 
 void PoolManager::SpawnPickUpUtilsParticle(engine::Vec3 position, engine::Rgba startColor) {
-    engine::SceneObject* copy = poolObjPickUpUtilsParticle ? poolObjPickUpUtilsParticle->GetPooledObject() : nullptr;
+    engine::SceneObject* copy =
+        poolObjPickUpUtilsParticle ? poolObjPickUpUtilsParticle->GetPooledObject() : nullptr;
     if (!copy) {
         return;
     }

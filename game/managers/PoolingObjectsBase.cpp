@@ -1,11 +1,11 @@
 #include "game/managers/PoolingObjectsBase.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/util/PrefabCopy.h"
-
-#include <algorithm>
 
 void PoolingObjectsBase::Start() {
     if (!CanFill()) {
@@ -29,8 +29,8 @@ void PoolingObjectsBase::Start() {
 
 bool PoolingObjectsBase::CanFill() const {
     const bool hasTemplates =
-        !templatesToPool.empty() &&
-        std::all_of(templatesToPool.begin(), templatesToPool.end(), [](const engine::Prefab& t) { return t.IsSet(); });
+        !templatesToPool.empty() && std::all_of(templatesToPool.begin(), templatesToPool.end(),
+                                                [](const engine::Prefab& t) { return t.IsSet(); });
     if (!hasTemplates) {
         engine::Log::Error("Pool '" + gameObject().name + "' has no template to copy; it hands out nothing.");
         return false;
@@ -46,14 +46,16 @@ const engine::Prefab& PoolingObjectsBase::DrawTemplate() const {
     if (templatesToPool.size() < 2) {
         return templatesToPool.front();
     }
-    return templatesToPool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templatesToPool.size())))];
+    return templatesToPool[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(templatesToPool.size())))];
 }
 
 engine::SceneObject* PoolingObjectsBase::TakeFreeCopy() const {
     if (listObjectToPool.empty()) {
         return nullptr;
     }
-    const auto probe = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listObjectToPool.size())));
+    const auto probe =
+        static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listObjectToPool.size())));
     if (IsFree(listObjectToPool[probe])) {
         return listObjectToPool[probe].Get();
     }

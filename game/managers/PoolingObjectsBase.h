@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Prefab.h"
-
-#include <vector>
 
 // What both pool classes share: a fixed list of inactive copies made once when the pool first runs,
 // handed out free (inactive) and back in the pool the moment the holder deactivates them. The pool

@@ -5,37 +5,69 @@
 
 using engine::PlayerPrefs;
 
-void SaveDataManager::Awake() { ins.Set(this); }
+void SaveDataManager::Awake() {
+    ins.Set(this);
+}
 
-void SaveDataManager::SetPlayerCostume(int indexValue) { PlayerPrefs::SetInt(SaveDataString::playerCostume, indexValue); }
+void SaveDataManager::SetPlayerCostume(int indexValue) {
+    PlayerPrefs::SetInt(SaveDataString::playerCostume, indexValue);
+}
 
-int SaveDataManager::GetPlayerCostume() const { return PlayerPrefs::GetInt(SaveDataString::playerCostume); }
+int SaveDataManager::GetPlayerCostume() const {
+    return PlayerPrefs::GetInt(SaveDataString::playerCostume);
+}
 
-void SaveDataManager::SetPlayerBike(int indexValue) { PlayerPrefs::SetInt(SaveDataString::playerBike, indexValue); }
+void SaveDataManager::SetPlayerBike(int indexValue) {
+    PlayerPrefs::SetInt(SaveDataString::playerBike, indexValue);
+}
 
-int SaveDataManager::GetPlayerBike() const { return PlayerPrefs::GetInt(SaveDataString::playerBike); }
+int SaveDataManager::GetPlayerBike() const {
+    return PlayerPrefs::GetInt(SaveDataString::playerBike);
+}
 
-void SaveDataManager::SetBgmValue(float indexValue) { PlayerPrefs::SetFloat(SaveDataString::saveBgm, indexValue); }
+void SaveDataManager::SetBgmValue(float indexValue) {
+    PlayerPrefs::SetFloat(SaveDataString::saveBgm, indexValue);
+}
 
-float SaveDataManager::GetBgmValue() const { return PlayerPrefs::GetFloat(SaveDataString::saveBgm); }
+float SaveDataManager::GetBgmValue() const {
+    return PlayerPrefs::GetFloat(SaveDataString::saveBgm);
+}
 
-bool SaveDataManager::CheckBgmValue() const { return PlayerPrefs::HasKey(SaveDataString::saveBgm); }
+bool SaveDataManager::CheckBgmValue() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveBgm);
+}
 
-void SaveDataManager::SetSfxValue(float indexValue) { PlayerPrefs::SetFloat(SaveDataString::saveSfx, indexValue); }
+void SaveDataManager::SetSfxValue(float indexValue) {
+    PlayerPrefs::SetFloat(SaveDataString::saveSfx, indexValue);
+}
 
-float SaveDataManager::GetSfxValue() const { return PlayerPrefs::GetFloat(SaveDataString::saveSfx); }
+float SaveDataManager::GetSfxValue() const {
+    return PlayerPrefs::GetFloat(SaveDataString::saveSfx);
+}
 
-bool SaveDataManager::CheckSfxValue() const { return PlayerPrefs::HasKey(SaveDataString::saveSfx); }
+bool SaveDataManager::CheckSfxValue() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveSfx);
+}
 
-void SaveDataManager::SetUserId(const std::string& nameId) { PlayerPrefs::SetString(SaveDataString::saveUserId, nameId); }
+void SaveDataManager::SetUserId(const std::string& nameId) {
+    PlayerPrefs::SetString(SaveDataString::saveUserId, nameId);
+}
 
-std::string SaveDataManager::GetUserId() const { return PlayerPrefs::GetString(SaveDataString::saveUserId); }
+std::string SaveDataManager::GetUserId() const {
+    return PlayerPrefs::GetString(SaveDataString::saveUserId);
+}
 
-bool SaveDataManager::CheckUserId() const { return PlayerPrefs::HasKey(SaveDataString::saveUserId); }
+bool SaveDataManager::CheckUserId() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveUserId);
+}
 
-void SaveDataManager::SetMoneyScore(int indexValue) { PlayerPrefs::SetInt(SaveDataString::saveMoneyScore, indexValue); }
+void SaveDataManager::SetMoneyScore(int indexValue) {
+    PlayerPrefs::SetInt(SaveDataString::saveMoneyScore, indexValue);
+}
 
-int SaveDataManager::GetMoneyScore() const { return PlayerPrefs::GetInt(SaveDataString::saveMoneyScore); }
+int SaveDataManager::GetMoneyScore() const {
+    return PlayerPrefs::GetInt(SaveDataString::saveMoneyScore);
+}
 
 void SaveDataManager::SetUnlockItems(int value, int indexItems) {
     PlayerPrefs::SetInt(SaveDataString::UnlockItemKey(indexItems), value);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-
-#include <string>
 
 // The typed layer over the saved data. Every call writes or reads the store at once and keeps no
 // state of its own; a key never written reads as 0, 0.0 or the empty string.

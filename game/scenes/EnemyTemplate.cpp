@@ -1,5 +1,7 @@
 #include "game/scenes/EnemyTemplate.h"
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,8 +13,6 @@
 #include "game/EnemyExplosion.h"
 #include "game/data/EnemyScriptObj.h"
 #include "game/util/ReturnBelowScreen.h"
-
-#include <cmath>
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -39,10 +39,12 @@ SceneObject& Child(engine::Scene& scene, const char* name, SceneObject& parent, 
 }
 
 // The bar shrinks towards its left end as health falls.
-SceneObject& MakeHealthBar(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look, Enemy& brain) {
+SceneObject& MakeHealthBar(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look,
+                           Enemy& brain) {
     SceneObject& bar = Child(scene, "bar", enemy, {-barWidth / 2.0f, look.size.y / 2.0f + 0.4f, 0.0f});
     bar.transform().SetLocalScale({barWidth, 1.0f, 1.0f});
-    auto& sprite = bar.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/hud_hpbar_fill.svg", {1.0f, barHeight}, {0.0f, 0.5f}});
+    auto& sprite = bar.AddComponent<engine::SpriteRenderer>(
+        engine::Sprite{"sprites/hud_hpbar_fill.svg", {1.0f, barHeight}, {0.0f, 0.5f}});
     sprite.sortingOrder = enemySortingOrder + 1;
     brain.BarHPObject = &bar;
     brain.spriteRendererBarHP = &sprite;
@@ -51,13 +53,15 @@ SceneObject& MakeHealthBar(engine::Scene& scene, SceneObject& enemy, const Enemy
 
 void AddMuzzleSets(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look, Enemy& brain) {
     SceneObject& muzzles = Child(scene, "muzzles", enemy);
-    std::vector<engine::Transform*>* sets[] = {&brain.bulletSpawnPosition1Slot, &brain.bulletSpawnPosition2Slot,
-                                               &brain.bulletSpawnPosition3Slot, &brain.bulletSpawnPosition4Slot,
-                                               &brain.bulletSpawnPosition5Slot};
+    std::vector<engine::Transform*>* sets[] = {
+        &brain.bulletSpawnPosition1Slot, &brain.bulletSpawnPosition2Slot, &brain.bulletSpawnPosition3Slot,
+        &brain.bulletSpawnPosition4Slot, &brain.bulletSpawnPosition5Slot};
     for (int count = 1; count <= 5; ++count) {
         for (int i = 0; i < count; ++i) {
             const float fromCentre = static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f;
-            SceneObject& muzzle = Child(scene, "muzzle", muzzles, {fromCentre * muzzleSpacing, -look.size.y / 2.0f - muzzleClearance, 0.0f});
+            SceneObject& muzzle =
+                Child(scene, "muzzle", muzzles,
+                      {fromCentre * muzzleSpacing, -look.size.y / 2.0f - muzzleClearance, 0.0f});
             muzzle.transform().SetLocalEulerAngles({0.0f, 0.0f, -fromCentre * muzzleFanDegrees});
             sets[count - 1]->push_back(&muzzle.transform());
         }
@@ -68,10 +72,12 @@ void AddRing(engine::Scene& scene, SceneObject& enemy, Enemy& brain) {
     SceneObject& ring = Child(scene, "circle bullets", enemy);
     for (int i = 0; i < ringBullets; ++i) {
         const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(ringBullets);
-        SceneObject& bullet = Child(scene, "circle bullet", ring, {ringRadius * std::cos(angle), ringRadius * std::sin(angle), 0.0f});
+        SceneObject& bullet = Child(scene, "circle bullet", ring,
+                                    {ringRadius * std::cos(angle), ringRadius * std::sin(angle), 0.0f});
         bullet.tag = "Enemy";
-        bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/bullet_orbit_1.svg", {0.8f, 0.8f}}).sortingOrder =
-            enemySortingOrder;
+        bullet
+            .AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/bullet_orbit_1.svg", {0.8f, 0.8f}})
+            .sortingOrder = enemySortingOrder;
         bullet.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
         auto& trail = bullet.AddComponent<engine::TrailRenderer>();
         trail.startColor = {1.0f, 0.45f, 0.3f, 0.8f};
@@ -83,7 +89,8 @@ void AddExplosion(engine::Scene& scene, SceneObject& enemy) {
     SceneObject& directions = Child(scene, "explosion directions", enemy);
     for (int i = 0; i < burstDirections; ++i) {
         SceneObject& direction = Child(scene, "direction", directions);
-        direction.transform().SetLocalEulerAngles({0.0f, 0.0f, 360.0f * static_cast<float>(i) / burstDirections});
+        direction.transform().SetLocalEulerAngles(
+            {0.0f, 0.0f, 360.0f * static_cast<float>(i) / burstDirections});
     }
     enemy.AddComponent<EnemyExplosion>().expDirParent = &directions.transform();
 }
@@ -91,8 +98,10 @@ void AddExplosion(engine::Scene& scene, SceneObject& enemy) {
 void AddHitFlash(SceneObject& enemy, engine::SpriteRenderer& sprite) {
     auto& animator = enemy.AddComponent<engine::Animator>();
     animator.useUnscaledTime = false;
-    animator.AddState("hit").Over(0.2f, engine::Ease::OutQuad).Color({1.0f, 0.35f, 0.35f, 1.0f}, engine::Rgba::White(),
-                                                                       [&sprite](engine::Rgba colour) { sprite.color = colour; });
+    animator.AddState("hit")
+        .Over(0.2f, engine::Ease::OutQuad)
+        .Color({1.0f, 0.35f, 0.35f, 1.0f}, engine::Rgba::White(),
+               [&sprite](engine::Rgba colour) { sprite.color = colour; });
 }
 
 }  // namespace

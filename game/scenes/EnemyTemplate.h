@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Prefab.h"
 #include "engine/core/Vec2.h"
-
-#include <string>
 
 class EnemyScriptObj;
 

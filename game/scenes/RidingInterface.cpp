@@ -1,5 +1,7 @@
 #include "game/scenes/RidingInterface.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -7,15 +9,13 @@
 #include "engine/ui/UiRect.h"
 #include "game/managers/InterfaceManager.h"
 
-#include <string>
-
 using engine::SceneObject;
 using engine::Vec2;
 
 namespace {
 
-SceneObject& MakeRect(engine::Scene& scene, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 position,
-                      Vec2 size) {
+SceneObject& MakeRect(engine::Scene& scene, const std::string& name, SceneObject& parent, Vec2 anchor,
+                      Vec2 position, Vec2 size) {
     SceneObject& object = scene.CreateObject(name, &parent);
     auto& rect = object.AddComponent<engine::UiRect>();
     rect.SetAnchor(anchor);
@@ -65,9 +65,11 @@ void MakePanels(engine::Scene& scene, SceneObject& canvas, InterfaceManager& int
     interface.cooldownText = &AddText(count, 220.0f, engine::TextAnchor::MiddleCenter);
 
     SceneObject& gameOver = MakePanel(scene, canvas, "Panel Gameover");
-    SceneObject& title = MakeRect(scene, "Gameover Title", gameOver, {0.5f, 0.5f}, {0.0f, 300.0f}, {900.0f, 160.0f});
+    SceneObject& title =
+        MakeRect(scene, "Gameover Title", gameOver, {0.5f, 0.5f}, {0.0f, 300.0f}, {900.0f, 160.0f});
     AddText(title, 110.0f, engine::TextAnchor::MiddleCenter).text = "GAME OVER";
-    SceneObject& badge = MakeRect(scene, "New Highscore", gameOver, {0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 100.0f});
+    SceneObject& badge =
+        MakeRect(scene, "New Highscore", gameOver, {0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 100.0f});
     AddText(badge, 64.0f, engine::TextAnchor::MiddleCenter).color = {1.0f, 0.85f, 0.2f, 1.0f};
     badge.GetComponent<engine::Text>()->text = "SKOR TERTINGGI BARU!";
     badge.SetActive(false);
@@ -85,7 +87,8 @@ void MakeUpgradePanel(engine::Scene& scene, SceneObject& canvas, InterfaceManage
 }
 
 void MakeOverlays(engine::Scene& scene, SceneObject& canvas, InterfaceManager& interface) {
-    SceneObject& wave = MakeRect(scene, "Panel Wave Level", canvas, {0.5f, 0.5f}, {0.0f, 400.0f}, {900.0f, 200.0f});
+    SceneObject& wave =
+        MakeRect(scene, "Panel Wave Level", canvas, {0.5f, 0.5f}, {0.0f, 400.0f}, {900.0f, 200.0f});
     interface.textWaveLevel = &AddText(wave, 120.0f, engine::TextAnchor::MiddleCenter);
     wave.SetActive(false);
     interface.panelWaveLevel = &wave;

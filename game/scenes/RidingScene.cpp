@@ -1,5 +1,10 @@
 #include "game/scenes/RidingScene.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,11 +27,6 @@
 #include "game/scenes/RidingInterface.h"
 #include "game/scenes/RidingTemplates.h"
 #include "game/util/GameAssets.h"
-
-#include <fmt/format.h>
-
-#include <array>
-#include <stdexcept>
 
 using engine::SceneObject;
 
@@ -59,7 +59,17 @@ constexpr std::array<EnemyKind, enemyProfiles> enemyKinds{{
 
 // Templates of each wave level's pool, as profile numbers; level 11 mixes the strongest kinds.
 const std::array<std::vector<int>, waveLevels> enemiesOfWaveLevel{{
-    {1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {8, 9, 10},
+    {1},
+    {1, 2},
+    {2, 3},
+    {3, 4},
+    {4, 5},
+    {5, 6},
+    {6, 7},
+    {7, 8},
+    {8, 9},
+    {9, 10},
+    {8, 9, 10},
 }};
 
 // Copies per wave level's pool: enough for the densest spawns of that level while earlier enemies
@@ -85,8 +95,8 @@ EnemyProfileStore& LoadProfiles(engine::Scene& scene) {
     }
     for (int number = 1; number <= enemyProfiles; ++number) {
         if (!store.Find(fmt::format("enemy_{:02}", number))) {
-            error = fmt::format("Enemy profiles {}: enemy_{:02}.json is missing", GameAssets::EnemiesFolder().string(),
-                                number);
+            error = fmt::format("Enemy profiles {}: enemy_{:02}.json is missing",
+                                GameAssets::EnemiesFolder().string(), number);
             engine::Log::Error(error);
             throw std::runtime_error(error);
         }
@@ -113,7 +123,8 @@ AudioManager& MakeAudio(engine::Scene& scene) {
     SceneObject& object = scene.CreateObject("AudioManager");
     auto& audio = object.AddComponent<AudioManager>();
     audio.audioSourceBgm = &scene.CreateObject("Bgm", &object).AddComponent<engine::AudioSource>();
-    audio.audioSourceSfxEffect = &scene.CreateObject("Sfx Effect", &object).AddComponent<engine::AudioSource>();
+    audio.audioSourceSfxEffect =
+        &scene.CreateObject("Sfx Effect", &object).AddComponent<engine::AudioSource>();
     return audio;
 }
 
@@ -126,23 +137,27 @@ struct Pools {
     std::vector<PoolingObjects*> enemies;
 };
 
-void MakeBulletAndEffectPools(engine::Scene& scene, SceneObject& storage, PoolManager& registry, Pools& pools) {
+void MakeBulletAndEffectPools(engine::Scene& scene, SceneObject& storage, PoolManager& registry,
+                              Pools& pools) {
     for (int level = 1; level <= 5; ++level) {
-        pools.playerBullets[static_cast<size_t>(level - 1)] = &MakePool<PoolingObjectsBullet>(
-            scene, storage, fmt::format("Pool Player Bullet Lv{}", level), 60, {RidingTemplates::PlayerBullet(level)});
+        pools.playerBullets[static_cast<size_t>(level - 1)] =
+            &MakePool<PoolingObjectsBullet>(scene, storage, fmt::format("Pool Player Bullet Lv{}", level), 60,
+                                            {RidingTemplates::PlayerBullet(level)});
     }
     registry.poolObjPlayerBulletLv1 = pools.playerBullets[0];
     registry.poolObjPlayerBulletLv2 = pools.playerBullets[1];
     registry.poolObjPlayerBulletLv3 = pools.playerBullets[2];
     registry.poolObjPlayerBulletLv4 = pools.playerBullets[3];
     registry.poolObjPlayerBulletLv5 = pools.playerBullets[4];
-    registry.poolObjEnemyBullet =
-        &MakePool<PoolingObjectsBullet>(scene, storage, "Pool Enemy Bullet", 120, {RidingTemplates::EnemyBullet(false)});
+    registry.poolObjEnemyBullet = &MakePool<PoolingObjectsBullet>(scene, storage, "Pool Enemy Bullet", 120,
+                                                                  {RidingTemplates::EnemyBullet(false)});
     registry.poolObjEnemyBulletTargeting = &MakePool<PoolingObjectsBullet>(
         scene, storage, "Pool Enemy Bullet Targeting", 40, {RidingTemplates::EnemyBullet(true)});
-    registry.poolObjPopup = &MakePool<PoolingObjects>(scene, storage, "Pool Popup", 20, {RidingTemplates::PopupText()});
+    registry.poolObjPopup =
+        &MakePool<PoolingObjects>(scene, storage, "Pool Popup", 20, {RidingTemplates::PopupText()});
     registry.poolObjBulletParticle = &MakePool<PoolingObjects>(
-        scene, storage, "Pool Bullet Particle", 24, {RidingTemplates::Effect("Bullet Particle", {1.0f, 0.85f, 0.4f, 1.0f}, 0.4f, 6)});
+        scene, storage, "Pool Bullet Particle", 24,
+        {RidingTemplates::Effect("Bullet Particle", {1.0f, 0.85f, 0.4f, 1.0f}, 0.4f, 6)});
     registry.poolObjEnemyDieParticle = &MakePool<PoolingObjects>(
         scene, storage, "Pool Enemy Die Particle", 16,
         {RidingTemplates::Effect("Enemy Die Particle", {1.0f, 0.5f, 0.2f, 1.0f}, 1.0f, 24)});
@@ -172,32 +187,36 @@ void GiveProfilesTheirBulletPools(const EnemyProfileStore& store, const PoolMana
     for (int number = 1; number <= enemyProfiles; ++number) {
         EnemyScriptObj& profile = Profile(store, number);
         if (profile.isCanShot) {
-            profile.poolingObjectsEnemyBullet =
-                profile.isBulletTargeting ? registry.poolObjEnemyBulletTargeting : registry.poolObjEnemyBullet;
+            profile.poolingObjectsEnemyBullet = profile.isBulletTargeting
+                                                    ? registry.poolObjEnemyBulletTargeting
+                                                    : registry.poolObjEnemyBullet;
         }
     }
 }
 
-void MakeEnemyPools(engine::Scene& scene, SceneObject& storage, const EnemyProfileStore& store, PoolManager& registry,
-                    Pools& pools) {
+void MakeEnemyPools(engine::Scene& scene, SceneObject& storage, const EnemyProfileStore& store,
+                    PoolManager& registry, Pools& pools) {
     std::vector<engine::Prefab> templates;
     for (int number = 1; number <= enemyProfiles; ++number) {
         const EnemyKind& kind = enemyKinds[static_cast<size_t>(number - 1)];
-        templates.push_back(EnemyTemplate::Make(Profile(store, number),
-                                                {fmt::format("sprites/enemy_{:02}.svg", number), kind.size, kind.hasExplosion}));
+        templates.push_back(EnemyTemplate::Make(
+            Profile(store, number),
+            {fmt::format("sprites/enemy_{:02}.svg", number), kind.size, kind.hasExplosion}));
     }
     for (int level = 1; level <= waveLevels; ++level) {
         std::vector<engine::Prefab> ofLevel;
         for (int number : enemiesOfWaveLevel[static_cast<size_t>(level - 1)]) {
             ofLevel.push_back(templates[static_cast<size_t>(number - 1)]);
         }
-        pools.enemies.push_back(&MakePool<PoolingObjects>(scene, storage, fmt::format("Pool Enemy Lv{}", level),
-                                                          enemiesPerPool[static_cast<size_t>(level - 1)], ofLevel));
+        pools.enemies.push_back(
+            &MakePool<PoolingObjects>(scene, storage, fmt::format("Pool Enemy Lv{}", level),
+                                      enemiesPerPool[static_cast<size_t>(level - 1)], ofLevel));
     }
-    PoolingObjects** registrySlots[] = {&registry.poolObjEnemyLv1, &registry.poolObjEnemyLv2, &registry.poolObjEnemyLv3,
-                                        &registry.poolObjEnemyLv4, &registry.poolObjEnemyLv5, &registry.poolObjEnemyLv6,
-                                        &registry.poolObjEnemyLv7, &registry.poolObjEnemyLv8, &registry.poolObjEnemyLv9,
-                                        &registry.poolObjEnemyLv10};
+    PoolingObjects** registrySlots[] = {&registry.poolObjEnemyLv1, &registry.poolObjEnemyLv2,
+                                        &registry.poolObjEnemyLv3, &registry.poolObjEnemyLv4,
+                                        &registry.poolObjEnemyLv5, &registry.poolObjEnemyLv6,
+                                        &registry.poolObjEnemyLv7, &registry.poolObjEnemyLv8,
+                                        &registry.poolObjEnemyLv9, &registry.poolObjEnemyLv10};
     for (size_t i = 0; i < std::size(registrySlots); ++i) {
         *registrySlots[i] = pools.enemies[i];
     }
@@ -220,10 +239,12 @@ SpawnEnemy& MakeSpawner(engine::Scene& scene, const Pools& pools) {
     spawner.adjustBoundsY = 4;
     spawner.delaySpawn = 5.0f;
     spawner.poolingObjectsList = pools.enemies;
-    constexpr std::array<SpawnType, 7> types{SpawnType::left,      SpawnType::leftFar,  SpawnType::leftNear, SpawnType::mid,
-                                             SpawnType::rightNear, SpawnType::rightFar, SpawnType::right};
+    constexpr std::array<SpawnType, 7> types{SpawnType::left, SpawnType::leftFar,   SpawnType::leftNear,
+                                             SpawnType::mid,  SpawnType::rightNear, SpawnType::rightFar,
+                                             SpawnType::right};
     for (SpawnType type : types) {
-        SceneObject& point = scene.CreateObject(fmt::format("Spawn Point {}", static_cast<int>(type)), &spawnerObject);
+        SceneObject& point =
+            scene.CreateObject(fmt::format("Spawn Point {}", static_cast<int>(type)), &spawnerObject);
         point.AddComponent<SpawnerPosition>().mySpawnType = type;
         spawner.spawnPosition.push_back(&point.transform());
     }

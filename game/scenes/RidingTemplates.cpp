@@ -1,5 +1,7 @@
 #include "game/scenes/RidingTemplates.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -15,8 +17,6 @@
 #include "game/TriggerLevelUpSkill.h"
 #include "game/util/DisableCertainTime.h"
 #include "game/util/ReturnBelowScreen.h"
-
-#include <fmt/format.h>
 
 using engine::Prefab;
 using engine::SceneObject;
@@ -43,8 +43,9 @@ Prefab RidingTemplates::PlayerBullet(int level) {
         SceneObject& bullet = MakeBody(scene, name, "Bullet");
         bullet.AddComponent<engine::BoxCollider2D>().SetSize({0.4f, 1.0f});
         const float width = 0.55f + 0.08f * static_cast<float>(level);
-        bullet.AddComponent<engine::SpriteRenderer>(
-                  engine::Sprite{fmt::format("sprites/bullet_player_{}.svg", level), {width, 2.0f * width}})
+        bullet
+            .AddComponent<engine::SpriteRenderer>(
+                engine::Sprite{fmt::format("sprites/bullet_player_{}.svg", level), {width, 2.0f * width}})
             .sortingOrder = bulletSortingOrder;
         auto& trail = bullet.AddComponent<engine::TrailRenderer>();
         trail.startWidth = 0.3f;
@@ -59,7 +60,8 @@ Prefab RidingTemplates::EnemyBullet(bool isBulletTargeting) {
     return Prefab(name, [name, isBulletTargeting](engine::Scene& scene) -> SceneObject& {
         SceneObject& bullet = MakeBody(scene, name, "Enemy");
         bullet.AddComponent<engine::CircleCollider2D>().SetRadius(0.35f);
-        const char* picture = isBulletTargeting ? "sprites/bullet_enemy_homing.svg" : "sprites/bullet_enemy.svg";
+        const char* picture =
+            isBulletTargeting ? "sprites/bullet_enemy_homing.svg" : "sprites/bullet_enemy.svg";
         bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{picture, {0.9f, 0.9f}}).sortingOrder =
             bulletSortingOrder;
         bullet.AddComponent<BulletPlayer>().isBulletTargeting = isBulletTargeting;
@@ -116,8 +118,8 @@ Prefab RidingTemplates::LevelUpGate() {
         auto& trigger = gate.AddComponent<engine::BoxCollider2D>();
         trigger.SetSize({22.0f, 2.0f});
         trigger.SetIsTrigger(true);
-        auto& sprite =
-            gate.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/gate_levelup.svg", {22.0f, 5.0f}});
+        auto& sprite = gate.AddComponent<engine::SpriteRenderer>(
+            engine::Sprite{"sprites/gate_levelup.svg", {22.0f, 5.0f}});
         sprite.sortingOrder = gateSortingOrder;
         auto& animator = gate.AddComponent<engine::Animator>();
         animator.useUnscaledTime = false;

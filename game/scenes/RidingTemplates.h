@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Prefab.h"
 #include "engine/core/Rgba.h"
-
-#include <string>
 
 // The templates of the riding scene's transient objects: bullets, effects, money text, pickups and
 // the level-up gate.
@@ -14,7 +14,8 @@ public:
     // An enemy bullet, tagged "Enemy"; homing ones fly down until the player is found.
     static engine::Prefab EnemyBullet(bool isBulletTargeting);
     // A burst of specks that returns to its pool after lifetime seconds.
-    static engine::Prefab Effect(const std::string& name, engine::Rgba colour, float lifetime, int burstCount);
+    static engine::Prefab Effect(const std::string& name, engine::Rgba colour, float lifetime,
+                                 int burstCount);
     // The floating "+money" text.
     static engine::Prefab PopupText();
     // A falling pickup with its tag ("Hp", "Auto", "Circle", "Drone", "Shield") and picture.

@@ -1,8 +1,12 @@
 #include "game/util/GameAssets.h"
 
-const std::filesystem::path& GameAssets::Root() { return Folder(); }
+const std::filesystem::path& GameAssets::Root() {
+    return Folder();
+}
 
-void GameAssets::SetRoot(std::filesystem::path folder) { Folder() = std::move(folder); }
+void GameAssets::SetRoot(std::filesystem::path folder) {
+    Folder() = std::move(folder);
+}
 
 std::filesystem::path& GameAssets::Folder() {
     static std::filesystem::path folder = JALANAN_ASSET_DIR;

@@ -10,7 +10,7 @@ engine::Vec2 ScreenEdges::TopRight() {
         return {};
     }
     const float depth = camera->transform().position().z;
-    const engine::Vec3 corner{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()),
-                              depth};
+    const engine::Vec3 corner{static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()), depth};
     return camera->ScreenToWorldPoint(corner).XY();
 }

@@ -1,5 +1,9 @@
 #include "GameWorld.h"
 
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -27,10 +31,6 @@
 #include "game/scenes/EnemyTemplate.h"
 #include "game/scenes/RidingInterface.h"
 #include "game/scenes/RidingTemplates.h"
-
-#include <cstdint>
-#include <fstream>
-#include <vector>
 
 using engine::SceneObject;
 
@@ -110,7 +110,9 @@ GameWorld::GameWorld(const EnemyScriptObj& enemyProfile, uint64_t seed) : profil
     Build();
 }
 
-GameWorld::~GameWorld() { engine::PlayerPrefs::Close(); }
+GameWorld::~GameWorld() {
+    engine::PlayerPrefs::Close();
+}
 
 void GameWorld::Build() {
     scene.BeginBuild();
@@ -132,7 +134,8 @@ void GameWorld::BuildManagers() {
     SceneObject& audioObject = scene.CreateObject("AudioManager");
     audio = &audioObject.AddComponent<AudioManager>();
     audio->audioSourceBgm = &scene.CreateObject("Bgm", &audioObject).AddComponent<engine::AudioSource>();
-    audio->audioSourceSfxEffect = &scene.CreateObject("Sfx", &audioObject).AddComponent<engine::AudioSource>();
+    audio->audioSourceSfxEffect =
+        &scene.CreateObject("Sfx", &audioObject).AddComponent<engine::AudioSource>();
     audio->clipsBgm = {Clip("bgmMenu"), Clip("bgmRiding"), Clip("bgmGameOver")};
     audio->clipSfxPlayerHit = Clip("clipSfxPlayerHit");
     audio->clipSfxPlayerDie = Clip("clipSfxPlayerDie");
@@ -153,20 +156,21 @@ void GameWorld::BuildPools() {
     pools = &registryObject.AddComponent<PoolManager>();
     pools->poolObjEnemyBullet =
         &MakePool<PoolingObjectsBullet>(scene, "Pool Enemy Bullet", 30, RidingTemplates::EnemyBullet(false));
-    pools->poolObjEnemyBulletTargeting =
-        &MakePool<PoolingObjectsBullet>(scene, "Pool Enemy Bullet Targeting", 10, RidingTemplates::EnemyBullet(true));
+    pools->poolObjEnemyBulletTargeting = &MakePool<PoolingObjectsBullet>(
+        scene, "Pool Enemy Bullet Targeting", 10, RidingTemplates::EnemyBullet(true));
     pools->poolObjPopup = &MakePool<PoolingObjects>(scene, "Pool Popup", 10, RidingTemplates::PopupText());
     pools->poolObjEnemyDieParticle = &MakePool<PoolingObjects>(
         scene, "Pool Enemy Die Particle", 10, RidingTemplates::Effect("Enemy Die Particle", {}, 1.0f, 4));
-    pools->poolObjPickUpHP = &MakePool<PoolingObjects>(scene, "Pool PickUp Hp", 30, RidingTemplates::PickUp("Hp", "hp.svg"));
+    pools->poolObjPickUpHP =
+        &MakePool<PoolingObjects>(scene, "Pool PickUp Hp", 30, RidingTemplates::PickUp("Hp", "hp.svg"));
     pools->poolObjPickUpAuto =
         &MakePool<PoolingObjects>(scene, "Pool PickUp Auto", 30, RidingTemplates::PickUp("Auto", "auto.svg"));
-    pools->poolObjPickUpCircle =
-        &MakePool<PoolingObjects>(scene, "Pool PickUp Circle", 30, RidingTemplates::PickUp("Circle", "circle.svg"));
-    pools->poolObjPickUpDrone =
-        &MakePool<PoolingObjects>(scene, "Pool PickUp Drone", 30, RidingTemplates::PickUp("Drone", "drone.svg"));
-    pools->poolObjPickUpShield =
-        &MakePool<PoolingObjects>(scene, "Pool PickUp Shield", 30, RidingTemplates::PickUp("Shield", "shield.svg"));
+    pools->poolObjPickUpCircle = &MakePool<PoolingObjects>(scene, "Pool PickUp Circle", 30,
+                                                           RidingTemplates::PickUp("Circle", "circle.svg"));
+    pools->poolObjPickUpDrone = &MakePool<PoolingObjects>(scene, "Pool PickUp Drone", 30,
+                                                          RidingTemplates::PickUp("Drone", "drone.svg"));
+    pools->poolObjPickUpShield = &MakePool<PoolingObjects>(scene, "Pool PickUp Shield", 30,
+                                                           RidingTemplates::PickUp("Shield", "shield.svg"));
     if (profile.isCanShot) {
         profile.poolingObjectsEnemyBullet =
             profile.isBulletTargeting ? pools->poolObjEnemyBulletTargeting : pools->poolObjEnemyBullet;
@@ -190,8 +194,8 @@ void GameWorld::BuildPlay() {
     road->scrollSpeedController = 0.05f;
     gun = &scene.CreateObject("Gun").AddComponent<SpawnBulletPlayer>();
     for (int level = 1; level <= 5; ++level) {
-        gun->poolingObjectsArr.push_back(&MakePool<PoolingObjectsBullet>(scene, "Pool Player Bullet", 4,
-                                                                         RidingTemplates::PlayerBullet(level)));
+        gun->poolingObjectsArr.push_back(&MakePool<PoolingObjectsBullet>(
+            scene, "Pool Player Bullet", 4, RidingTemplates::PlayerBullet(level)));
     }
     game = &scene.CreateObject("GameManager").AddComponent<GameManager>();
     game->TriggerLevelUpPlayer = RidingTemplates::LevelUpGate();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "game/data/EnemyScriptObj.h"
-
-#include <filesystem>
-#include <string>
 
 namespace engine {
 class AudioClip;

@@ -1,5 +1,8 @@
-#include "GameWorld.h"
+#include <gtest/gtest.h>
 
+#include <map>
+
+#include "GameWorld.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
@@ -9,16 +12,13 @@
 #include "game/managers/PoolingObjects.h"
 #include "game/managers/PoolingObjectsBullet.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
-
 using engine::SceneObject;
 
 namespace {
 
 engine::Prefab Named(const std::string& name) {
-    return engine::Prefab(name, [name](engine::Scene& scene) -> SceneObject& { return scene.CreateObject(name); });
+    return engine::Prefab(name,
+                          [name](engine::Scene& scene) -> SceneObject& { return scene.CreateObject(name); });
 }
 
 class Pools : public ::testing::Test {
@@ -114,11 +114,12 @@ TEST_F(Pools, ACopyUnderAnInactiveParentCountsAsFree) {
 }
 
 TEST_F(Pools, BulletPoolsSetTheSpeedOfBulletsOnly) {
-    auto& bullets = MakePool<PoolingObjectsBullet>(2, {engine::Prefab("bullet", [](engine::Scene& s) -> SceneObject& {
-        SceneObject& bullet = s.CreateObject("bullet");
-        bullet.AddComponent<BulletPlayer>();
-        return bullet;
-    })});
+    auto& bullets =
+        MakePool<PoolingObjectsBullet>(2, {engine::Prefab("bullet", [](engine::Scene& s) -> SceneObject& {
+                                           SceneObject& bullet = s.CreateObject("bullet");
+                                           bullet.AddComponent<BulletPlayer>();
+                                           return bullet;
+                                       })});
     SceneObject* bullet = bullets.GetPooledObject(7.5f);
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(bullet->GetComponent<BulletPlayer>()->bulletSpeed, 7.5f);

@@ -1,5 +1,6 @@
-#include "GameWorld.h"
+#include <gtest/gtest.h>
 
+#include "GameWorld.h"
 #include "engine/core/Time.h"
 #include "engine/render/CameraNoise.h"
 #include "engine/ui/Text.h"
@@ -9,15 +10,15 @@
 #include "game/managers/InterfaceManager.h"
 #include "game/managers/SaveDataManager.h"
 
-#include <gtest/gtest.h>
-
 using engine::Time;
 
 namespace {
 
 class RunProgression : public ::testing::Test {
 protected:
-    int Gates() const { return static_cast<int>(world.scene.FindObjectsOfType<TriggerLevelUpSkill>().size()); }
+    int Gates() const {
+        return static_cast<int>(world.scene.FindObjectsOfType<TriggerLevelUpSkill>().size());
+    }
     std::string CooldownText() const { return world.interface->cooldownText->text; }
     bool PanelOpen(const std::string& name) const { return world.scene.Find(name)->activeInHierarchy(); }
     // Raises the wave level the way the upgrade panel does after each pair of choices.
@@ -64,7 +65,8 @@ TEST_F(RunProgression, LevelUpGatesComeOnTheGameClock) {
     const engine::Transform& gate = world.scene.FindObjectsOfType<TriggerLevelUpSkill>().front()->transform();
     EXPECT_EQ(gate.position(), engine::Vec3(0.0f, 25.0f, 0.0f));
     world.Frames(1);
-    EXPECT_NEAR(gate.position().y, 25.0f - 5.0f * GameWorld::frameSeconds, 1e-4f) << "falls at road speed x 100";
+    EXPECT_NEAR(gate.position().y, 25.0f - 5.0f * GameWorld::frameSeconds, 1e-4f)
+        << "falls at road speed x 100";
 
     world.game->SaveNewWaveLevel();
     ASSERT_EQ(world.game->durationChangeWaveLevel, 50.0f);
@@ -227,7 +229,8 @@ TEST_F(RunProgression, ReviveRestoresExactlyTheGivenHealthAndCountsDownAgain) {
     EXPECT_FALSE(world.game->isGameOver);
     EXPECT_EQ(world.game->playerHP, 2) << "the given health, not the maximum of 3";
     EXPECT_FALSE(lateEnemy.activeSelf());
-    EXPECT_EQ(world.game->updateMoney, 400) << "the revive clears enemies after the run is back on, so they pay";
+    EXPECT_EQ(world.game->updateMoney, 400)
+        << "the revive clears enemies after the run is back on, so they pay";
     EXPECT_TRUE(PanelOpen("Panel Cooldown"));
     EXPECT_TRUE(world.scene.Find("HUD")->activeSelf());
     EXPECT_EQ(world.interface->chanceRevive, 1);

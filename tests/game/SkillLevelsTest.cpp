@@ -1,11 +1,10 @@
-#include "GameWorld.h"
-
-#include "game/SpawnBulletPlayer.h"
-#include "game/managers/GameManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "GameWorld.h"
+#include "game/SpawnBulletPlayer.h"
+#include "game/managers/GameManager.h"
 
 namespace {
 
@@ -33,7 +32,8 @@ TEST_P(SkillRaise, ClimbsItsTableThenReportsTheMaximumAndRefillsHealthEachTime) 
     for (int level = 2; level <= 5; ++level) {
         game.playerHP = 1;
         game.SetEnumLevelSkills(skill.index);
-        EXPECT_FLOAT_EQ(skill.attribute(game), skill.values[static_cast<size_t>(level - 1)]) << "level " << level;
+        EXPECT_FLOAT_EQ(skill.attribute(game), skill.values[static_cast<size_t>(level - 1)])
+            << "level " << level;
         EXPECT_EQ(game.playerHP, game.maxPlayerHP) << "raising any skill refills health";
     }
     EXPECT_EQ(world.log.Count(skill.maxLevelMessage), 0);
@@ -46,19 +46,36 @@ TEST_P(SkillRaise, ClimbsItsTableThenReportsTheMaximumAndRefillsHealthEachTime) 
 
 INSTANTIATE_TEST_SUITE_P(
     Skills, SkillRaise,
-    ::testing::Values(
-        SkillCase{"MoveSpeed", 1, "Skill (MoveSpeed) Max Level!!", [](const GameManager& g) { return g.playerSpeed; },
-                  {12, 13, 14, 16, 18}},
-        SkillCase{"MaxHP", 2, "Skill (MaxHP) Max Level!!",
-                  [](const GameManager& g) { return static_cast<float>(g.maxPlayerHP); }, {3, 4, 6, 8, 10}},
-        SkillCase{"BulletSpeed", 3, "Skill (BulletSpeed) Max Level!!",
-                  [](const GameManager& g) { return g.bulletPlayerSpeed; }, {50, 65, 90, 125, 170}},
-        SkillCase{"FireRate", 4, "Skill (Firerate) Max Level!!",
-                  [](const GameManager& g) { return g.delaySpawnBulletPlayer; }, {0.5f, 0.45f, 0.35f, 0.2f, 0.1f}},
-        SkillCase{"Power", 5, "Skill (Power) Max Level!!",
-                  [](const GameManager& g) { return static_cast<float>(g.bulletPlayerDamage); }, {10, 20, 30, 40, 50}},
-        SkillCase{"Slot", 6, "Skill (Slot) Max Level!!",
-                  [](const GameManager& g) { return static_cast<float>(g.slotBulletPlayer); }, {1, 2, 3, 4, 5}}),
+    ::testing::Values(SkillCase{"MoveSpeed",
+                                1,
+                                "Skill (MoveSpeed) Max Level!!",
+                                [](const GameManager& g) { return g.playerSpeed; },
+                                {12, 13, 14, 16, 18}},
+                      SkillCase{"MaxHP",
+                                2,
+                                "Skill (MaxHP) Max Level!!",
+                                [](const GameManager& g) { return static_cast<float>(g.maxPlayerHP); },
+                                {3, 4, 6, 8, 10}},
+                      SkillCase{"BulletSpeed",
+                                3,
+                                "Skill (BulletSpeed) Max Level!!",
+                                [](const GameManager& g) { return g.bulletPlayerSpeed; },
+                                {50, 65, 90, 125, 170}},
+                      SkillCase{"FireRate",
+                                4,
+                                "Skill (Firerate) Max Level!!",
+                                [](const GameManager& g) { return g.delaySpawnBulletPlayer; },
+                                {0.5f, 0.45f, 0.35f, 0.2f, 0.1f}},
+                      SkillCase{"Power",
+                                5,
+                                "Skill (Power) Max Level!!",
+                                [](const GameManager& g) { return static_cast<float>(g.bulletPlayerDamage); },
+                                {10, 20, 30, 40, 50}},
+                      SkillCase{"Slot",
+                                6,
+                                "Skill (Slot) Max Level!!",
+                                [](const GameManager& g) { return static_cast<float>(g.slotBulletPlayer); },
+                                {1, 2, 3, 4, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Skills : public ::testing::Test {
@@ -66,7 +83,9 @@ protected:
     void SetUp() override { world.Frames(1); }
     int GunBulletLevel() const {
         const auto& pools = world.gun->poolingObjectsArr;
-        return static_cast<int>(std::find(pools.begin(), pools.end(), world.gun->poolingObjects) - pools.begin()) + 1;
+        return static_cast<int>(std::find(pools.begin(), pools.end(), world.gun->poolingObjects) -
+                                pools.begin()) +
+               1;
     }
 
     GameWorld world;

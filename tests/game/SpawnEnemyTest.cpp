@@ -1,17 +1,16 @@
-#include "GameWorld.h"
-
-#include "engine/core/Time.h"
-#include "game/SpawnEnemy.h"
-#include "game/SpawnerPosition.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/PoolingObjects.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "GameWorld.h"
+#include "engine/core/Time.h"
+#include "game/SpawnEnemy.h"
+#include "game/SpawnerPosition.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/PoolingObjects.h"
 
 using engine::Time;
 
@@ -73,11 +72,12 @@ TEST_P(SpawnerByLevel, CountsAndGapsFollowTheWaveLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SpawnerByLevel,
-                         ::testing::Values(LevelCase{0, 1, 2, 5.0f}, LevelCase{1, 1, 2, 5.0f}, LevelCase{2, 2, 3, 4.5f},
-                                           LevelCase{3, 2, 4, 4.0f}, LevelCase{4, 3, 4, 3.5f}, LevelCase{5, 3, 5, 3.0f},
-                                           LevelCase{6, 4, 5, 2.5f}, LevelCase{7, 4, 6, 2.0f}, LevelCase{8, 5, 6, 1.5f},
-                                           LevelCase{9, 5, 7, 1.0f}, LevelCase{10, 6, 7, 1.0f},
-                                           LevelCase{11, 6, 7, 1.0f}),
+                         ::testing::Values(LevelCase{0, 1, 2, 5.0f}, LevelCase{1, 1, 2, 5.0f},
+                                           LevelCase{2, 2, 3, 4.5f}, LevelCase{3, 2, 4, 4.0f},
+                                           LevelCase{4, 3, 4, 3.5f}, LevelCase{5, 3, 5, 3.0f},
+                                           LevelCase{6, 4, 5, 2.5f}, LevelCase{7, 4, 6, 2.0f},
+                                           LevelCase{8, 5, 6, 1.5f}, LevelCase{9, 5, 7, 1.0f},
+                                           LevelCase{10, 6, 7, 1.0f}, LevelCase{11, 6, 7, 1.0f}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.waveLevel); });
 
 TEST(Spawner, EnemiesOfOneSpawnTakeDistinctPointsAcrossTheScreenTop) {
