@@ -16,7 +16,7 @@ void Collider2D::SetEnabled(bool enable) {
         return;
     }
     enabledFlag = enable;
-    if (!isActiveAndEnabled()) {
+    if (!inScene) {
         return;
     }
     if (enable) {
@@ -46,12 +46,16 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 void Collider2D::OnEnable() {
+    inScene = true;
     if (enabledFlag) {
         Join();
     }
 }
 
-void Collider2D::OnDisable() { Leave(); }
+void Collider2D::OnDisable() {
+    inScene = false;
+    Leave();
+}
 
 void Collider2D::OnDestroy() { ownBody.reset(); }
 

@@ -66,6 +66,8 @@ private:
     void Leave();
 
     bool enabledFlag = true;
+    // Between OnEnable and OnDisable; a collider still being built joins nothing yet.
+    bool inScene = false;
     bool trigger = false;
     Vec2 offsetValue;
     // The body this collider is a part of while it is in the world.

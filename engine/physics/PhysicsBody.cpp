@@ -135,11 +135,12 @@ void PhysicsBody::Detach(Collider2D& collider) {
 
 void PhysicsBody::MakeFixture(Part& part) {
     PlacePart(part);
+    const ColliderShape outline = part.collider->Shape(part.worldScale);
     b2PolygonShape box;
     b2CircleShape circle;
-    const bool isCircle = part.collider->Shape(part.worldScale).kind == ColliderShape::Kind::Circle;
-    b2Shape& shape = isCircle ? static_cast<b2Shape&>(circle) : static_cast<b2Shape&>(box);
-    ShapePart(part, shape);
+    b2Shape& shape = outline.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(circle)
+                                                                 : static_cast<b2Shape&>(box);
+    WriteShape(part, outline, shape);
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.density = 1.0f;
@@ -227,8 +228,7 @@ void PhysicsBody::PlacePart(Part& part) {
     part.localDegrees = partTransform.eulerAngles().z - bodyWorldDegrees;
 }
 
-void PhysicsBody::ShapePart(Part& part, b2Shape& shape) const {
-    const ColliderShape outline = part.collider->Shape(part.worldScale);
+void PhysicsBody::WriteShape(const Part& part, const ColliderShape& outline, b2Shape& shape) {
     const float localRadians = part.localDegrees * radiansPerDegree;
     const b2Vec2 center = ToB2(part.localPosition) + b2Mul(b2Rot(localRadians), ToB2(outline.center));
     if (outline.kind == ColliderShape::Kind::Circle) {
@@ -254,7 +254,7 @@ void PhysicsBody::FollowMovedParts() {
             continue;
         }
         // Reshaped in place rather than rebuilt, so touches in progress are not reported again.
-        ShapePart(part, *part.fixture->GetShape());
+        WriteShape(part, part.collider->Shape(part.worldScale), *part.fixture->GetShape());
         if (bodyKind == Kind::Dynamic) {
             body->ResetMassData();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
+#include "engine/physics/ColliderShape.h"
 
 #include <box2d/box2d.h>
 
@@ -69,7 +70,8 @@ private:
     void RememberPose();
     void MakeFixture(Part& part);
     void PlacePart(Part& part);
-    void ShapePart(Part& part, b2Shape& shape) const;
+    // The outline in the body's frame, written into a Box2D shape of the matching type.
+    static void WriteShape(const Part& part, const ColliderShape& outline, b2Shape& shape);
     void FollowMovedParts();
     void StartMove(float stepSeconds);
     bool IsOwnPart(const Part& part) const;

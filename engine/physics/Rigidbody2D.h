@@ -13,8 +13,8 @@ class PhysicsBody;
 // Puts its object into the scene's physics world. Colliders on the object and on its children
 // (down to the next Rigidbody2D) become parts of this body. The body follows the transform when
 // game code moves it and writes its own motion back to the transform after every physics step;
-// only x, y and the rotation about z are simulated. While the object is inactive the body is
-// switched off and costs nothing per step; it keeps its velocity for the next activation.
+// only x, y and the rotation about z are simulated. While the object is inactive the body is out
+// of the world and costs nothing per step; it keeps its velocity for the next activation.
 class Rigidbody2D : public Component {
 public:
     Rigidbody2D();

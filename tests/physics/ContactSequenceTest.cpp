@@ -6,7 +6,6 @@
 
 using engine::SceneObject;
 using engine::Vec3;
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 

@@ -5,8 +5,8 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -176,6 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"CircleTakesTheLargerScale", {1.0f, 3.0f, 1.0f}, true, true},
                       ScaleCase{"MirroredBoxReaches", {-3.0f, 3.0f, 1.0f}, false, true}));
 
+TEST_F(Motion, AnInstantiatedTemplateStartsWhereItIsPlaced) {
+    const engine::Prefab bullet("bullet", [&](engine::Scene& into) -> SceneObject& {
+        SceneObject& made = into.CreateObject("bullet");
+        made.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        made.AddComponent<engine::CircleCollider2D>().SetRadius(0.1f);
+        made.AddComponent<ContactLog>(journal);
+        return made;
+    });
+    MakeBox("target", {4.0f, -3.0f}, Carrier::Kinematic, {0.5f, 0.5f});
+    SceneObject& shot = scene.Instantiate(bullet, Vec3(4.0f, -3.0f), Vec3(0.0f, 0.0f, 30.0f));
+    RunFrames(1);
+    EXPECT_EQ(journal.size(), 2u);
+    EXPECT_NEAR(BodyOf(shot).position().x, 4.0f, tolerance);
+    EXPECT_FLOAT_EQ(BodyOf(shot).rotation(), 30.0f);
+}
+
 TEST_F(Motion, AnOffsetTurnsAndScalesWithItsObject) {
     scene.BeginBuild();
     SceneObject& arm = MakeBox("arm", {0.0f, 0.0f}, Carrier::Kinematic, {0.5f, 0.5f});
@@ -186,8 +202,8 @@ TEST_F(Motion, AnOffsetTurnsAndScalesWithItsObject) {
     MakeBox("unturned", {2.0f, 0.0f}, Carrier::Kinematic, {0.2f, 0.2f});
     MakeBox("turned", {0.0f, 2.0f}, Carrier::Kinematic, {0.2f, 0.2f});
     RunFrames(2);
-    EXPECT_THAT(journal, ::testing::UnorderedElementsAre("arm collision turned/tag-turned",
-                                                         "turned collision arm/tag-arm"));
+    EXPECT_THAT(journal,
+                UnorderedElementsAre("arm collision turned/tag-turned", "turned collision arm/tag-arm"));
 }
 
 TEST_F(Motion, AChildColliderThatMovesOnItsBodyIsFollowed) {
@@ -199,9 +215,9 @@ TEST_F(Motion, AChildColliderThatMovesOnItsBodyIsFollowed) {
     orbiter.transform().SetLocalPosition(Vec3(3.0f, 0.0f));
     rider.transform().SetEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
     RunFrames(2);
-    EXPECT_THAT(journal, ::testing::UnorderedElementsAre("orbiter collision enemy/tag-enemy",
-                                                         "rider collision enemy/tag-enemy",
-                                                         "enemy collision orbiter/tag-orbiter"));
+    EXPECT_THAT(journal,
+                UnorderedElementsAre("orbiter collision enemy/tag-enemy", "rider collision enemy/tag-enemy",
+                                     "enemy collision orbiter/tag-orbiter"));
 }
 
 }  // namespace
