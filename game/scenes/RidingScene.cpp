@@ -43,18 +43,18 @@ struct EnemyKind {
     bool hasExplosion;
 };
 
-// Drawn sizes follow the art's proportions (48 art pixels per world unit).
+// Drawn sizes follow the art's proportions (64 art pixels per world unit).
 constexpr std::array<EnemyKind, enemyProfiles> enemyKinds{{
-    {{2.67f, 4.67f}, false},
-    {{3.33f, 6.0f}, false},
-    {{3.33f, 6.0f}, false},
-    {{3.67f, 7.0f}, false},
-    {{3.0f, 4.67f}, false},
-    {{3.83f, 7.0f}, false},
-    {{3.83f, 7.33f}, true},
-    {{3.33f, 6.0f}, false},
-    {{4.67f, 9.33f}, false},
-    {{5.33f, 11.0f}, true},
+    {{2.00f, 3.50f}, false},
+    {{2.50f, 4.50f}, false},
+    {{2.50f, 4.50f}, false},
+    {{2.75f, 5.25f}, false},
+    {{2.25f, 3.50f}, false},
+    {{2.88f, 5.25f}, false},
+    {{2.88f, 5.50f}, true},
+    {{2.50f, 4.50f}, false},
+    {{3.50f, 7.00f}, false},
+    {{4.00f, 8.25f}, true},
 }};
 
 // Templates of each wave level's pool, as profile numbers; level 11 mixes the strongest kinds.
