@@ -5,6 +5,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Collider2D::Collider2D() = default;
@@ -28,6 +30,11 @@ void Collider2D::SetEnabled(bool enable) {
 
 void Collider2D::SetIsTrigger(bool isTrigger) {
     trigger = isTrigger;
+    Rebuild();
+}
+
+void Collider2D::SetLayer(int newLayer) {
+    layerIndex = std::clamp(newLayer, 0, PhysicsWorld::layerCount - 1);
     Rebuild();
 }
 

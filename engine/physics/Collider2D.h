@@ -38,6 +38,11 @@ public:
     bool isTrigger() const { return trigger; }
     void SetIsTrigger(bool isTrigger);
 
+    // One of PhysicsWorld::layerCount layers (0 by default); PhysicsWorld::IgnoreLayerCollision
+    // keeps chosen layers from touching, so a volley of bullets does not hit itself.
+    int layer() const { return layerIndex; }
+    void SetLayer(int newLayer);
+
     // Centre of the outline in the object's own axes, before scaling.
     Vec2 offset() const { return offsetValue; }
     void SetOffset(Vec2 localOffset);
@@ -69,6 +74,7 @@ private:
     // Between OnEnable and OnDisable; a collider still being built joins nothing yet.
     bool inScene = false;
     bool trigger = false;
+    int layerIndex = 0;
     Vec2 offsetValue;
     // The body this collider is a part of while it is in the world.
     PhysicsBody* body = nullptr;

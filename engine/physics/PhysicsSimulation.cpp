@@ -14,6 +14,8 @@ Collider2D& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
+bool IsLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::layerCount; }
+
 const PhysicsBody& BodyOf(b2Fixture& fixture) {
     return *reinterpret_cast<const PhysicsBody*>(fixture.GetBody()->GetUserData().pointer);
 }
@@ -23,10 +25,27 @@ const PhysicsBody& BodyOf(b2Fixture& fixture) {
 PhysicsSimulation::PhysicsSimulation(ContactDispatcher& dispatcher)
     : dispatcher(dispatcher), boxWorld(b2Vec2_zero) {
     boxWorld.SetContactListener(this);
+    boxWorld.SetContactFilter(this);
     // Everything moves all the time; a sleeping body would miss a teleport by game code.
     boxWorld.SetAllowSleeping(false);
     // Contacts are found at step ends, as game objects expect; no sub-stepping to impact times.
     boxWorld.SetContinuousPhysics(false);
+}
+
+void PhysicsSimulation::IgnoreLayers(int first, int second, bool ignore) {
+    if (!IsLayer(first) || !IsLayer(second)) {
+        return;
+    }
+    auto set = [ignore](uint32_t& row, int column) {
+        row = ignore ? row | (1u << column) : row & ~(1u << column);
+    };
+    set(ignoredLayers[static_cast<size_t>(first)], second);
+    set(ignoredLayers[static_cast<size_t>(second)], first);
+}
+
+bool PhysicsSimulation::AreLayersIgnored(int first, int second) const {
+    return IsLayer(first) && IsLayer(second) &&
+           (ignoredLayers[static_cast<size_t>(first)] >> second & 1u) != 0;
 }
 
 void PhysicsSimulation::Join(PhysicsBody& body) {
@@ -51,6 +70,10 @@ void PhysicsSimulation::Step(float seconds) {
             body->PullTransform();
         }
     }
+}
+
+bool PhysicsSimulation::ShouldCollide(b2Fixture* first, b2Fixture* second) {
+    return !AreLayersIgnored(ColliderOf(*first).layer(), ColliderOf(*second).layer());
 }
 
 void PhysicsSimulation::BeginContact(b2Contact* contact) {

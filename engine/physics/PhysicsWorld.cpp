@@ -20,4 +20,12 @@ void PhysicsWorld::AfterFixedUpdate() {
 
 int PhysicsWorld::simulatedBodyCount() const { return simulated->activeBodyCount(); }
 
+void PhysicsWorld::IgnoreLayerCollision(int first, int second, bool ignore) {
+    simulated->IgnoreLayers(first, second, ignore);
+}
+
+bool PhysicsWorld::IsLayerCollisionIgnored(int first, int second) const {
+    return simulated->AreLayersIgnored(first, second);
+}
+
 }  // namespace engine

@@ -22,6 +22,12 @@ public:
     // Bodies taking part in the simulation (those of active objects).
     int simulatedBodyCount() const;
 
+    static constexpr int layerCount = 32;
+    // Colliders on these two layers (the same one twice is allowed) no longer touch; touches
+    // already going on when this changes last until the two part.
+    void IgnoreLayerCollision(int first, int second, bool ignore = true);
+    bool IsLayerCollisionIgnored(int first, int second) const;
+
 private:
     friend class Collider2D;
     friend class Rigidbody2D;

@@ -165,6 +165,29 @@ TEST_F(ContactSequence, ACollisionNamesBothSidesAndTheOtherBody) {
     EXPECT_EQ(otherBody, &BodyOf(*second));
 }
 
+TEST_F(ContactSequence, IgnoredLayersDoNotTouchWhileOtherLayersStillDo) {
+    constexpr int bullets = 3;
+    world().IgnoreLayerCollision(bullets, bullets);
+    SceneObject& shot = MakeCircle("shot", {0.0f, 0.0f}, Carrier::Kinematic, 0.3f);
+    SceneObject& twin = MakeCircle("twin", {0.2f, 0.0f}, Carrier::Kinematic, 0.3f);
+    ColliderOf(shot).SetLayer(bullets);
+    ColliderOf(twin).SetLayer(bullets);
+    MakeBox("enemy", {0.5f, 0.0f}, Carrier::Kinematic, {0.4f, 0.4f});
+    RunFrames(2);
+    EXPECT_EQ(Count("shot collision twin/tag-twin"), 0);
+    EXPECT_EQ(Count("shot collision enemy/tag-enemy"), 1);
+    EXPECT_EQ(Count("twin collision enemy/tag-enemy"), 1);
+    EXPECT_TRUE(world().IsLayerCollisionIgnored(bullets, bullets));
+    EXPECT_FALSE(world().IsLayerCollisionIgnored(bullets, 0));
+
+    world().IgnoreLayerCollision(bullets, bullets, false);
+    twin.transform().SetPosition(Vec3(5.0f, 0.0f));
+    RunFrames(2);
+    twin.transform().SetPosition(Vec3(0.2f, 0.0f));
+    RunFrames(2);
+    EXPECT_EQ(Count("shot collision twin/tag-twin"), 1);
+}
+
 TEST_F(ContactSequence, TurningIntoATriggerChangesHowTheTouchIsReported) {
     MakeOverlappingPair();
     RunFrames(2);
