@@ -13,7 +13,9 @@ std::unique_ptr<AudioBackend>& Current() {
 
 }  // namespace
 
-AudioBackend& Audio::Backend() { return *Current(); }
+AudioBackend& Audio::Backend() {
+    return *Current();
+}
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     Current() = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();

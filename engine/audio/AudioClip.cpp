@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <unordered_map>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-
-#include <algorithm>
 
 namespace engine {
 namespace {
@@ -26,9 +26,13 @@ void AudioSource::Play() {
     Audio::Backend().Play(sourceId, *clip, loop, sentVolume);
 }
 
-void AudioSource::Stop() { Audio::Backend().Stop(sourceId); }
+void AudioSource::Stop() {
+    Audio::Backend().Stop(sourceId);
+}
 
-bool AudioSource::isPlaying() const { return Audio::Backend().SoundsPlaying(sourceId) > 0; }
+bool AudioSource::isPlaying() const {
+    return Audio::Backend().SoundsPlaying(sourceId) > 0;
+}
 
 void AudioSource::PlayOneShot(const AudioClip* oneShotClip) {
     if (!CanPlay(oneShotClip)) {
@@ -38,11 +42,17 @@ void AudioSource::PlayOneShot(const AudioClip* oneShotClip) {
     Audio::Backend().PlayOneShot(sourceId, *oneShotClip, sentVolume);
 }
 
-void AudioSource::LateUpdate() { ApplyVolumeChange(); }
+void AudioSource::LateUpdate() {
+    ApplyVolumeChange();
+}
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 bool AudioSource::CanPlay(const AudioClip* clipToPlay) const {
     if (!clipToPlay) {
@@ -56,7 +66,9 @@ bool AudioSource::CanPlay(const AudioClip* clipToPlay) const {
     return true;
 }
 
-float AudioSource::AppliedVolume() const { return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float AudioSource::AppliedVolume() const {
+    return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::ApplyVolumeChange() {
     const float applied = AppliedVolume();

@@ -1,10 +1,10 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Time.h"
-
 #include <algorithm>
 #include <iterator>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/audio/AudioBackend.h"
-
 #include <string_view>
 #include <vector>
+
+#include "engine/audio/AudioBackend.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 #include "engine/audio/SdlMixerBackend.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,9 @@ constexpr int deviceChunkFrames = 1024;
 constexpr int firstChannelCount = 32;
 constexpr int maxChannelCount = 256;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
     }
     // No format changes allowed: SDL converts to the device, so every clip is prepared for one
     // known format.
-    if (Mix_OpenAudioDevice(deviceFrequency, AUDIO_S16SYS, deviceChannels, deviceChunkFrames, nullptr, 0) < 0) {
+    if (Mix_OpenAudioDevice(deviceFrequency, AUDIO_S16SYS, deviceChannels, deviceChunkFrames, nullptr, 0) <
+        0) {
         Log::Error(fmt::format("The sound device cannot be opened ({}); the game plays without sound.",
                                Mix_GetError()));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -121,9 +124,8 @@ const SdlMixerBackend::MixerClip* SdlMixerBackend::Prepare(const AudioClip& clip
     auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples().data()));
     const auto bytes = static_cast<int>(clip.samples().size() * sizeof(int16_t));
     SDL_AudioCVT cvt;
-    const int built =
-        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), format,
-                          static_cast<Uint8>(channelsOut), frequency);
+    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
+                                        clip.frequency(), format, static_cast<Uint8>(channelsOut), frequency);
     if (built == 0) {
         // The mixer only ever reads a chunk's samples, so it may use the clip's own.
         mixerClip->chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(bytes));
@@ -134,8 +136,8 @@ const SdlMixerBackend::MixerClip* SdlMixerBackend::Prepare(const AudioClip& clip
         cvt.len = bytes;
         if (SDL_ConvertAudio(&cvt) == 0) {
             mixerClip->converted.resize(static_cast<size_t>(cvt.len_cvt));
-            mixerClip->chunk =
-                Mix_QuickLoad_RAW(mixerClip->converted.data(), static_cast<Uint32>(mixerClip->converted.size()));
+            mixerClip->chunk = Mix_QuickLoad_RAW(mixerClip->converted.data(),
+                                                 static_cast<Uint32>(mixerClip->converted.size()));
         }
     }
     if (!mixerClip->chunk) {

@@ -1,12 +1,11 @@
-#include "TestClips.h"
-
-#include "engine/audio/AudioClip.h"
-#include "engine/core/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "TestClips.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/LogCapture.h"
 
 using engine::AudioClip;
 
@@ -23,8 +22,9 @@ std::string WavBytes(uint16_t channels, uint32_t rate, uint16_t bits, const std:
     };
     const uint16_t blockAlign = static_cast<uint16_t>(channels * bits / 8);
     return "RIFF" + field(36 + static_cast<uint32_t>(data.size()), 4) + "WAVE" + "fmt " + field(16, 4) +
-           field(1, 2) + field(channels, 2) + field(rate, 4) + field(rate * blockAlign, 4) + field(blockAlign, 2) +
-           field(bits, 2) + "data" + field(static_cast<uint32_t>(data.size()), 4) + data;
+           field(1, 2) + field(channels, 2) + field(rate, 4) + field(rate * blockAlign, 4) +
+           field(blockAlign, 2) + field(bits, 2) + "data" + field(static_cast<uint32_t>(data.size()), 4) +
+           data;
 }
 
 TEST(AudioClipTest, ALoadedClipKnowsItsNameLengthAndFormat) {
@@ -71,7 +71,8 @@ TEST(AudioClipTest, AFileThatIsNoClipIsReportedByNameWithoutACrash) {
     const Case cases[] = {
         {"missing", (clips.folder() / "clipNotThere.wav").string()},
         {"not a WAV", clips.WriteFile("clipText.wav", "these are words, not sound")},
-        {"cut short", clips.WriteFile("clipCut.wav", WavBytes(1, 44100, 16, "\x01\x02\x03\x04").substr(0, 30))},
+        {"cut short",
+         clips.WriteFile("clipCut.wav", WavBytes(1, 44100, 16, "\x01\x02\x03\x04").substr(0, 30))},
         {"no samples", clips.WriteFile("clipEmpty.wav", WavBytes(1, 44100, 16, ""))},
     };
     for (const Case& c : cases) {

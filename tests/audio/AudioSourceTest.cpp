@@ -1,5 +1,6 @@
-#include "TestClips.h"
+#include <gtest/gtest.h>
 
+#include "TestClips.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -7,8 +8,6 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-
-#include <gtest/gtest.h>
 
 using engine::Audio;
 using engine::AudioSource;
@@ -94,13 +93,13 @@ TEST_F(AudioSourceTest, SoundsStartAtTheVolumeOfTheMomentAndFollowLaterChanges) 
     effects.PlayOneShot(shot);
     effects.volume = 0.2f;
     RunFrames(1);
-    effects.PlayOneShot(shot);
+    ASSERT_EQ(Plays().size(), 1u);
+    EXPECT_FLOAT_EQ(Plays()[0].startVolume, 0.5f);
+    EXPECT_FLOAT_EQ(Plays()[0].volume, 0.2f) << "by the end of the frame the change reaches it";
 
-    const auto plays = Plays();
-    ASSERT_EQ(plays.size(), 2u);
-    EXPECT_FLOAT_EQ(plays[0].startVolume, 0.5f);
-    EXPECT_FLOAT_EQ(plays[0].volume, 0.2f) << "the change reaches a sound already playing";
-    EXPECT_FLOAT_EQ(plays[1].startVolume, 0.2f);
+    effects.PlayOneShot(shot);
+    ASSERT_EQ(Plays().size(), 2u);
+    EXPECT_FLOAT_EQ(Plays()[1].startVolume, 0.2f);
 }
 
 TEST_F(AudioSourceTest, AChangeMadeJustBeforeAPlayReachesTheOlderSoundsToo) {
@@ -121,7 +120,8 @@ TEST_F(AudioSourceTest, AppliedVolumeIsClampedAndZeroWhileMuted) {
         bool mute;
         float applied;
     };
-    const Case cases[] = {{0.75f, false, 0.75f}, {1.6f, false, 1.0f}, {-0.4f, false, 0.0f}, {0.75f, true, 0.0f}};
+    const Case cases[] = {
+        {0.75f, false, 0.75f}, {1.6f, false, 1.0f}, {-0.4f, false, 0.0f}, {0.75f, true, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "volume " << c.volume << " mute " << c.mute);
         recorder.Clear();

@@ -1,16 +1,15 @@
-#include "TestClips.h"
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "TestClips.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
-
-#include <SDL_mixer.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using engine::Audio;
 using engine::AudioSource;

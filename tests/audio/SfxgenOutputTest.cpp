@@ -1,7 +1,3 @@
-#include "WavReader.h"
-
-#include "sfxgen/GameAudioFiles.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,11 +6,16 @@
 #include <fstream>
 #include <set>
 
+#include "WavReader.h"
+#include "sfxgen/GameAudioFiles.h"
+
 using sfxgen::GameAudioFiles;
 
 namespace {
 
-bool IsMusic(std::string_view stem) { return stem.starts_with("clipsBgm"); }
+bool IsMusic(std::string_view stem) {
+    return stem.starts_with("clipsBgm");
+}
 
 std::string FileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -123,7 +124,8 @@ TEST_F(SfxgenOutputTest, MusicRepeatsWithoutASeam) {
             const size_t frames = wav.Frames();
             double stepSum = 0.0;
             for (size_t frame = 1; frame < frames; ++frame) {
-                stepSum += std::abs(samples[frame * wav.channels + channel] - samples[(frame - 1) * wav.channels + channel]);
+                stepSum += std::abs(samples[frame * wav.channels + channel] -
+                                    samples[(frame - 1) * wav.channels + channel]);
             }
             const double usualStep = 2.0 * stepSum / static_cast<double>(frames - 1);
             const int seamStep = std::abs(samples[channel] - samples[(frames - 1) * wav.channels + channel]);

@@ -1,13 +1,13 @@
 #include "TestClips.h"
 
-#include "tools/sfxgen/SampleBuffer.h"
-#include "tools/sfxgen/WavWriter.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+
+#include "tools/sfxgen/SampleBuffer.h"
+#include "tools/sfxgen/WavWriter.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ std::filesystem::path UniqueFolder() {
 
 }  // namespace
 
-TestClips::TestClips() : root(UniqueFolder()) { std::filesystem::create_directories(root); }
+TestClips::TestClips() : root(UniqueFolder()) {
+    std::filesystem::create_directories(root);
+}
 
 TestClips::~TestClips() {
     std::error_code ignored;

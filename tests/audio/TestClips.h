@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-
 #include <filesystem>
 #include <string>
+
+#include "engine/audio/AudioClip.h"
 
 // A temporary folder of small WAV files for the audio tests, removed when it goes.
 class TestClips {

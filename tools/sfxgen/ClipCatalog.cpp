@@ -29,7 +29,8 @@ std::vector<ClipCatalog::Recipe> ClipCatalog::All() {
         {"clipSfxCountdownPlayScene", InterfaceSounds::CountdownBeep},
     };
     for (int variant = 0; variant < GrowlSounds::variants; ++variant) {
-        recipes.push_back({"clipSfxEnemiesGrowl" + std::to_string(variant), [variant] { return GrowlSounds::Growl(variant); }});
+        recipes.push_back({"clipSfxEnemiesGrowl" + std::to_string(variant),
+                           [variant] { return GrowlSounds::Growl(variant); }});
     }
     return recipes;
 }

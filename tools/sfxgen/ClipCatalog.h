@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tools/sfxgen/SampleBuffer.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/sfxgen/SampleBuffer.h"
 
 namespace sfxgen {
 

@@ -1,17 +1,19 @@
 #include "tools/sfxgen/CombatSounds.h"
 
+#include <cmath>
+
 #include "tools/sfxgen/Decay.h"
 #include "tools/sfxgen/FastMath.h"
 #include "tools/sfxgen/Noise.h"
 #include "tools/sfxgen/Oscillator.h"
 #include "tools/sfxgen/StateVariableFilter.h"
 
-#include <cmath>
-
 namespace sfxgen {
 namespace {
 
-float Attack(float t, float seconds) { return std::fmin(1.0f, t / seconds); }
+float Attack(float t, float seconds) {
+    return std::fmin(1.0f, t / seconds);
+}
 
 // Filtered noise that falls from a bright to a dull cutoff: the body of every explosion.
 class Blast {
@@ -108,7 +110,8 @@ SampleBuffer CombatSounds::EnemyHit() {
     out.Render(0, out.seconds(), 0, [&](float t) {
         float ring = 0.0f;
         for (size_t index = 0; index < 4; ++index) {
-            ring += partials[index].wave.Next(frequencies[index]) * partials[index].fade.Next() * partials[index].level;
+            ring += partials[index].wave.Next(frequencies[index]) * partials[index].fade.Next() *
+                    partials[index].level;
         }
         const float click = clickFilter.BandPass(clickNoise.Next(), 3000.0f) * clickFade.Next();
         return (ring * 0.5f + click) * Attack(t, 0.0005f);
@@ -142,9 +145,10 @@ SampleBuffer CombatSounds::PlayerHit() {
     Decay ouchFade(0.12f);
     out.Render(0, out.seconds(), 0, [&](float t) {
         // The cry starts a moment after the impact.
-        const float cry = t < 0.012f ? 0.0f
-                                     : ouchFilter.LowPass(ouch.Next(300.0f + 300.0f * ouchBend.Next()), 2500.0f) *
-                                           0.45f * ouchFade.Next();
+        const float cry = t < 0.012f
+                              ? 0.0f
+                              : ouchFilter.LowPass(ouch.Next(300.0f + 300.0f * ouchBend.Next()), 2500.0f) *
+                                    0.45f * ouchFade.Next();
         return FastMath::Tanh(1.8f * (thump.Next() + 0.8f * crunch.Next() + cry)) * Attack(t, 0.001f);
     });
     out.FinishEffect(0.8f);

@@ -1,8 +1,8 @@
 #include "tools/sfxgen/Decay.h"
 
-#include "tools/sfxgen/SampleBuffer.h"
-
 #include <cmath>
+
+#include "tools/sfxgen/SampleBuffer.h"
 
 namespace sfxgen {
 

@@ -1,14 +1,13 @@
 #include "tools/sfxgen/Drums.h"
 
+#include <cmath>
+
+#include "tools/sfxgen/Decay.h"
+#include "tools/sfxgen/FastMath.h"
 #include "tools/sfxgen/Noise.h"
 #include "tools/sfxgen/Oscillator.h"
 #include "tools/sfxgen/SampleBuffer.h"
 #include "tools/sfxgen/StateVariableFilter.h"
-
-#include "tools/sfxgen/Decay.h"
-#include "tools/sfxgen/FastMath.h"
-
-#include <cmath>
 
 namespace sfxgen {
 void Drums::Kick(SampleBuffer& out, double start, float gain) {
@@ -37,7 +36,8 @@ void Drums::Snare(SampleBuffer& out, double start, float gain, unsigned seed) {
     Decay wireFade(0.09f);
     out.Render(start, 0.32, 0.05f, [&](float t) {
         const float attack = std::fmin(1.0f, t / 0.001f);
-        const float tone = head.Next(180.0f) * 0.5f * headFade.Next() + overtone.Next(330.0f) * 0.2f * overtoneFade.Next();
+        const float tone =
+            head.Next(180.0f) * 0.5f * headFade.Next() + overtone.Next(330.0f) * 0.2f * overtoneFade.Next();
         const float hiss = bright.HighPass(wires.Next(), 1700.0f) * 0.7f * wireFade.Next();
         return (tone + hiss) * attack * gain;
     });

@@ -1,14 +1,14 @@
 #include "tools/sfxgen/Envelope.h"
 
+#include <cmath>
+
 #include "tools/sfxgen/Decay.h"
 #include "tools/sfxgen/SampleBuffer.h"
-
-#include <cmath>
 
 namespace sfxgen {
 
 Envelope::Envelope(float attack, float decay, float sustain, float release, float gate)
-    : attackStep(attack > 0.0f ? 1.0f / (attack * SampleBuffer::sampleRate) : 1.0f),
+    : attackStep(attack > 0.0f ? 1.0f / (attack * SampleBuffer::sampleRate) : 0.0f),
       decayFactor(Decay::FactorPerSample(decay)),
       sustain(sustain),
       releaseFactor(Decay::FactorPerSample(release)),
@@ -17,16 +17,18 @@ Envelope::Envelope(float attack, float decay, float sustain, float release, floa
       gateSamples(std::lround(gate * SampleBuffer::sampleRate)) {}
 
 float Envelope::Next() {
-    const float current = level;
     if (elapsed >= gateSamples) {
+        // Flushed to zero long before floats turn denormal, which would be slow.
         level = level > 1e-9f ? level * releaseFactor : 0.0f;
     } else if (elapsed < attackSamples) {
-        level += attackStep;
+        level = static_cast<float>(elapsed) * attackStep;
+    } else if (elapsed == attackSamples) {
+        level = 1.0f;
     } else {
         level = sustain + (level - sustain) * decayFactor;
     }
     ++elapsed;
-    return current;
+    return level;
 }
 
 }  // namespace sfxgen

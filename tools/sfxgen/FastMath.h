@@ -21,8 +21,8 @@ public:
         const float whole = static_cast<float>(static_cast<int32_t>(y + (y < 0.0f ? -0.5f : 0.5f)));
         const float f = y - whole;
         // 2^f on [-0.5, 0.5] by its series, which is close enough that short.
-        const float fraction = 1.0f + f * (0.693147f + f * (0.240227f + f * (0.0555041f + f * (0.00961813f +
-                                                                                            f * 0.00133336f))));
+        const float fraction =
+            1.0f + f * (0.693147f + f * (0.240227f + f * (0.0555041f + f * (0.00961813f + f * 0.00133336f))));
         const auto exponent = static_cast<int32_t>(whole) + 127;
         return fraction * std::bit_cast<float>(static_cast<uint32_t>(exponent) << 23);
     }
@@ -58,7 +58,8 @@ private:
     static std::array<float, tableSize + 1> MakeTable() {
         std::array<float, tableSize + 1> made{};
         for (size_t index = 0; index <= tableSize; ++index) {
-            made[index] = static_cast<float>(std::sin(6.283185307179586 * static_cast<double>(index) / tableSize));
+            made[index] =
+                static_cast<float>(std::sin(6.283185307179586 * static_cast<double>(index) / tableSize));
         }
         return made;
     }

@@ -9,17 +9,19 @@ namespace {
 
 // Am F Dm E.
 constexpr Song::Chord chords[] = {
-    {{57, 60, 64, 69}, 45}, {{53, 57, 60, 65}, 41}, {{50, 53, 57, 62}, 38}, {{52, 56, 59, 64}, 40},
+    {{57, 60, 64, 69}, 45},
+    {{53, 57, 60, 65}, 41},
+    {{50, 53, 57, 62}, 38},
+    {{52, 56, 59, 64}, 40},
 };
 
 constexpr int bars = 4;
 constexpr int lastBar = bars - 1;
 
 const Song::MelodyNote melody[] = {
-    {0, 0, 6, 76}, {0, 6, 2, 74}, {0, 8, 4, 72}, {0, 12, 4, 71},
-    {1, 0, 8, 69}, {1, 8, 4, 72}, {1, 12, 4, 69},
-    {2, 0, 6, 74}, {2, 6, 2, 76}, {2, 8, 4, 77}, {2, 12, 2, 76}, {2, 14, 2, 74},
-    {3, 0, 4, 76}, {3, 4, 4, 71}, {3, 8, 5, 68},
+    {0, 0, 6, 76},  {0, 6, 2, 74},  {0, 8, 4, 72}, {0, 12, 4, 71}, {1, 0, 8, 69},
+    {1, 8, 4, 72},  {1, 12, 4, 69}, {2, 0, 6, 74}, {2, 6, 2, 76},  {2, 8, 4, 77},
+    {2, 12, 2, 76}, {2, 14, 2, 74}, {3, 0, 4, 76}, {3, 4, 4, 71},  {3, 8, 5, 68},
 };
 
 void PlayChords(Song& song) {
@@ -40,16 +42,16 @@ void PlayChords(Song& song) {
 
 void PlayHeartbeat(Song& song) {
     for (int bar = 0; bar < bars; ++bar) {
-        song.Pattern(bar, bar == lastBar ? "x..x............" : "x..x....x..x....", [&](double at, float accent) {
-            Drums::Kick(song.buffer(), at, 0.4f * accent);
-        });
+        song.Pattern(bar, bar == lastBar ? "x..x............" : "x..x....x..x....",
+                     [&](double at, float accent) { Drums::Kick(song.buffer(), at, 0.4f * accent); });
     }
 }
 
 void PlayMelody(Song& song) {
     for (const Song::MelodyNote& note : melody) {
-        Tones::Bell(song.buffer(), song.At(note.bar, note.step, note.length, note.pitch, 0.38f, 0.15f));
-        Tones::Flute(song.buffer(), song.At(note.bar, note.step, note.length - 0.5, note.pitch - 12.0f, 0.2f, -0.2f),
+        Tones::Bell(song.buffer(), song.At(note.bar, note.step, note.length, note.pitch, 0.45f, 0.15f));
+        Tones::Flute(song.buffer(),
+                     song.At(note.bar, note.step, note.length - 0.5, note.pitch - 12.0f, 0.2f, -0.2f),
                      static_cast<unsigned>(note.bar * 16 + note.step) + 1);
     }
 }

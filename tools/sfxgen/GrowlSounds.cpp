@@ -1,12 +1,12 @@
 #include "tools/sfxgen/GrowlSounds.h"
 
+#include <cmath>
+
 #include "tools/sfxgen/Envelope.h"
 #include "tools/sfxgen/FastMath.h"
 #include "tools/sfxgen/Noise.h"
 #include "tools/sfxgen/Oscillator.h"
 #include "tools/sfxgen/StateVariableFilter.h"
-
-#include <cmath>
 
 namespace sfxgen {
 namespace {
@@ -56,12 +56,14 @@ SampleBuffer GrowlSounds::Growl(int variant) {
         const float pitch = voice.pitch * contour * wander;
         const float source = throat.Next(pitch) + 0.35f * undertone.Next(pitch * 0.5f) +
                              0.6f * rasp.Next() * (0.5f + 0.5f * raspGate.Next(pitch));
-        const float vowel = first.BandPass(source, voice.firstFrom + (voice.firstTo - voice.firstFrom) * along) +
-                            0.7f * second.BandPass(source, voice.secondFrom + (voice.secondTo - voice.secondFrom) * along);
+        const float vowel =
+            first.BandPass(source, voice.firstFrom + (voice.firstTo - voice.firstFrom) * along) +
+            0.7f * second.BandPass(source, voice.secondFrom + (voice.secondTo - voice.secondFrom) * along);
         const float roughness = 0.75f + 0.25f * FastMath::SinCycles(voice.flutter * t);
         return FastMath::Tanh(2.2f * vowel * roughness) * envelope.Next();
     });
-    out.FinishEffect(0.7f);
+    // Growls come often; they sit below the hits and deaths.
+    out.FinishEffect(0.5f);
     return out;
 }
 

@@ -27,9 +27,13 @@ SampleBuffer Click(float firstHz, float secondHz, float edge, float peak) {
 
 }  // namespace
 
-SampleBuffer InterfaceSounds::ForwardClick() { return Click(1174.7f, 1568.0f, 0.35f, 0.5f); }
+SampleBuffer InterfaceSounds::ForwardClick() {
+    return Click(1174.7f, 1568.0f, 0.35f, 0.5f);
+}
 
-SampleBuffer InterfaceSounds::BackwardClick() { return Click(1174.7f, 880.0f, 0.15f, 0.45f); }
+SampleBuffer InterfaceSounds::BackwardClick() {
+    return Click(1174.7f, 880.0f, 0.15f, 0.45f);
+}
 
 SampleBuffer InterfaceSounds::CountdownBeep() {
     SampleBuffer out(1, 0.3);
@@ -38,7 +42,8 @@ SampleBuffer InterfaceSounds::CountdownBeep() {
     Oscillator second(Oscillator::Shape::Sine);
     Oscillator third(Oscillator::Shape::Sine);
     out.Render(0, out.seconds(), 0, [&](float) {
-        const float tone = fundamental.Next(880.0f) + 0.15f * second.Next(1760.0f) + 0.05f * third.Next(2640.0f);
+        const float tone =
+            fundamental.Next(880.0f) + 0.15f * second.Next(1760.0f) + 0.05f * third.Next(2640.0f);
         return tone * envelope.Next();
     });
     out.FinishEffect(0.6f);
@@ -56,7 +61,8 @@ SampleBuffer InterfaceSounds::WaveWarning() {
         Oscillator sub(Oscillator::Shape::Pulse, 0.5f);
         StateVariableFilter filter(1.0f);
         out.Render(tone * toneSeconds, toneSeconds, 0, [&](float) {
-            const float horn = sawA.Next(pitch * 0.996f) + sawB.Next(pitch * 1.004f) + 0.5f * sub.Next(110.0f);
+            const float horn =
+                sawA.Next(pitch * 0.996f) + sawB.Next(pitch * 1.004f) + 0.5f * sub.Next(110.0f);
             return filter.LowPass(horn, 2500.0f) * envelope.Next();
         });
     }

@@ -15,14 +15,11 @@ const Song::Chord chords[] = {
 
 // Mostly the C major pentatonic, so it floats over every chord.
 const Song::MelodyNote melody[] = {
-    {0, 4, 2, 69}, {0, 6, 2, 72}, {0, 8, 6, 76}, {0, 14, 2, 74},
-    {1, 0, 6, 74}, {1, 6, 2, 72}, {1, 8, 2, 74}, {1, 10, 6, 79},
-    {2, 0, 8, 76}, {2, 8, 2, 74}, {2, 10, 2, 71}, {2, 12, 4, 67},
-    {3, 0, 10, 69}, {3, 12, 2, 72}, {3, 14, 2, 74},
-    {4, 0, 4, 76}, {4, 4, 2, 74}, {4, 6, 2, 72}, {4, 8, 4, 69}, {4, 12, 4, 72},
-    {5, 0, 6, 74}, {5, 6, 2, 79}, {5, 8, 4, 77}, {5, 12, 2, 76}, {5, 14, 2, 74},
-    {6, 0, 8, 76}, {6, 8, 4, 79}, {6, 12, 2, 76}, {6, 14, 2, 74},
-    {7, 0, 11, 72},
+    {0, 4, 2, 69},  {0, 6, 2, 72},  {0, 8, 6, 76},  {0, 14, 2, 74}, {1, 0, 6, 74},  {1, 6, 2, 72},
+    {1, 8, 2, 74},  {1, 10, 6, 79}, {2, 0, 8, 76},  {2, 8, 2, 74},  {2, 10, 2, 71}, {2, 12, 4, 67},
+    {3, 0, 10, 69}, {3, 12, 2, 72}, {3, 14, 2, 74}, {4, 0, 4, 76},  {4, 4, 2, 74},  {4, 6, 2, 72},
+    {4, 8, 4, 69},  {4, 12, 4, 72}, {5, 0, 6, 74},  {5, 6, 2, 79},  {5, 8, 4, 77},  {5, 12, 2, 76},
+    {5, 14, 2, 74}, {6, 0, 8, 76},  {6, 8, 4, 79},  {6, 12, 2, 76}, {6, 14, 2, 74}, {7, 0, 11, 72},
 };
 
 constexpr int bars = 8;
@@ -38,7 +35,7 @@ void PlayChords(Song& song) {
                 continue;
             }
             for (float tone : chords[bar].tones) {
-                Tones::Keys(song.buffer(), song.At(bar, stab[0], ending ? 12 : stab[1], tone, 0.3f, 0.15f));
+                Tones::Keys(song.buffer(), song.At(bar, stab[0], ending ? 12 : stab[1], tone, 0.2f, 0.15f));
             }
         }
     }
@@ -52,7 +49,7 @@ void PlayArpeggio(Song& song) {
         for (int eighth = 0; eighth < steps; ++eighth) {
             const float pitch = chords[bar].tones[order[eighth]] + 12.0f;
             const float pan = eighth % 2 == 0 ? -0.45f : 0.45f;
-            Tones::Pluck(song.buffer(), song.At(bar, eighth * 2, 2, pitch, 0.32f, pan), ++seed);
+            Tones::Pluck(song.buffer(), song.At(bar, eighth * 2, 2, pitch, 0.65f, pan), ++seed);
         }
     }
 }
@@ -86,7 +83,8 @@ void PlayDrums(Song& song) {
 void PlayMelody(Song& song) {
     unsigned seed = 501;
     for (const Song::MelodyNote& note : melody) {
-        Tones::Flute(song.buffer(), song.At(note.bar, note.step, note.length, note.pitch, 0.42f, -0.1f), ++seed);
+        Tones::Flute(song.buffer(), song.At(note.bar, note.step, note.length, note.pitch, 0.42f, -0.1f),
+                     ++seed);
     }
 }
 

@@ -9,10 +9,8 @@ class Noise {
 public:
     explicit Noise(uint32_t seed) : state(seed == 0 ? 0x9E3779B9u : seed) {}
 
-    // A sample in [-1, 1].
+    // A sample in [-1, 1).
     float Next();
-    // A number in [0, 1).
-    float Uniform();
 
 private:
     uint32_t state;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cmath>
+
 #include "tools/sfxgen/FastMath.h"
 #include "tools/sfxgen/SampleBuffer.h"
-
-#include <cmath>
 
 namespace sfxgen {
 

@@ -1,11 +1,11 @@
 #include "tools/sfxgen/RewardSounds.h"
 
+#include <cmath>
+
 #include "tools/sfxgen/Noise.h"
 #include "tools/sfxgen/Note.h"
 #include "tools/sfxgen/StateVariableFilter.h"
 #include "tools/sfxgen/Tones.h"
-
-#include <cmath>
 
 namespace sfxgen {
 

@@ -6,13 +6,17 @@
 namespace sfxgen {
 
 SampleBuffer::SampleBuffer(int channels, double seconds)
-    : channelCount(channels), frameCount(FrameAt(seconds)), data(frameCount * static_cast<size_t>(channels)) {}
+    : channelCount(channels),
+      frameCount(FrameAt(seconds)),
+      data(frameCount * static_cast<size_t>(channels)) {}
 
 size_t SampleBuffer::FrameAt(double seconds) {
     return static_cast<size_t>(std::llround(std::max(0.0, seconds) * sampleRate));
 }
 
-void SampleBuffer::Add(size_t frame, float value, float pan) { AddPanned(frame, value, GainsFor(pan)); }
+void SampleBuffer::Add(size_t frame, float value, float pan) {
+    AddPanned(frame, value, GainsFor(pan));
+}
 
 SampleBuffer::PanGains SampleBuffer::GainsFor(float pan) {
     // Constant power, scaled so a centred sound keeps its level on each side.
@@ -103,7 +107,7 @@ void SampleBuffer::FadeEdges(double fadeSeconds) {
 void SampleBuffer::FinishEffect(float peak) {
     BlockOffset();
     NormalizeTo(peak);
-    FadeEdges(0.002);
+    FadeEdges(0.001);
 }
 
 }  // namespace sfxgen

@@ -17,7 +17,6 @@ public:
     double seconds() const { return static_cast<double>(frameCount) / sampleRate; }
     // Interleaved samples, channels() per frame.
     const std::vector<float>& samples() const { return data; }
-    float At(size_t frame, int channel) const { return data[frame * channelCount + channel]; }
 
     // Adds a sample at a frame; pan runs from -1 (left) to 1 (right) at constant power and is
     // ignored by a mono buffer. Frames past the end are dropped.

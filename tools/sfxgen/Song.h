@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tools/sfxgen/Note.h"
-#include "tools/sfxgen/SampleBuffer.h"
-
 #include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "tools/sfxgen/Note.h"
+#include "tools/sfxgen/SampleBuffer.h"
 
 namespace sfxgen {
 
@@ -32,7 +32,6 @@ public:
 
     Song(double beatsPerMinute, int bars);
 
-    int bars() const { return barCount; }
     // Seconds from the loop's start to a sixteenth step (steps count on across bars).
     double AtStep(double step) const { return step * stepSeconds; }
     // Seconds that a number of sixteenth steps last.

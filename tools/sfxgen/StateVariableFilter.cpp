@@ -1,9 +1,9 @@
 #include "tools/sfxgen/StateVariableFilter.h"
 
-#include "tools/sfxgen/SampleBuffer.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "tools/sfxgen/SampleBuffer.h"
 
 namespace sfxgen {
 

@@ -1,5 +1,10 @@
 #include "tools/sfxgen/Tones.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
 #include "tools/sfxgen/Decay.h"
 #include "tools/sfxgen/Envelope.h"
 #include "tools/sfxgen/FastMath.h"
@@ -8,9 +13,6 @@
 #include "tools/sfxgen/Oscillator.h"
 #include "tools/sfxgen/SampleBuffer.h"
 #include "tools/sfxgen/StateVariableFilter.h"
-
-#include <numeric>
-#include <vector>
 
 namespace sfxgen {
 namespace {
@@ -67,7 +69,8 @@ void Tones::Pad(SampleBuffer& out, const Note& timing, std::span<const float> pi
         std::vector<Oscillator> saws;
         std::vector<float> frequencies;
         for (float pitch : pitches) {
-            saws.emplace_back(Oscillator::Shape::Saw, 0.5f, side[2] + 0.13f * static_cast<float>(saws.size()));
+            saws.emplace_back(Oscillator::Shape::Saw, 0.5f,
+                              side[2] + 0.13f * static_cast<float>(saws.size()));
             frequencies.push_back(Note::FrequencyOf(pitch) * side[1]);
         }
         StateVariableFilter filter(0.6f);
@@ -93,16 +96,24 @@ void Tones::Pluck(SampleBuffer& out, const Note& note, unsigned seed) {
     Noise pick(seed);
     StateVariableFilter soften(0.5f);
     const float brightness = 1500.0f + 3500.0f * note.velocity;
-    // The pick's offset would circulate in the string for as long as it rings, so it is removed.
     std::vector<float> excitation(whole + 1);
     for (float& sample : excitation) {
         sample = soften.LowPass(pick.Next(), brightness);
     }
-    const float offset = std::accumulate(excitation.begin(), excitation.end(), 0.0f) / static_cast<float>(whole + 1);
+    // The pick's offset would circulate in the string for as long as it rings, so it is removed;
+    // the pick is then scaled to full strength, as filtering left it weak.
+    const float offset =
+        std::accumulate(excitation.begin(), excitation.end(), 0.0f) / static_cast<float>(whole + 1);
+    float strongest = 1e-6f;
+    for (float& sample : excitation) {
+        sample -= offset;
+        strongest = std::max(strongest, std::abs(sample));
+    }
     for (size_t index = 0; index < line.size(); ++index) {
-        float sample = index <= whole ? excitation[index] - offset : 0.0f;
+        float sample = index <= whole ? excitation[index] / strongest : 0.0f;
         if (index > whole + 1) {
-            const float delayed = (1.0f - fraction) * line[index - whole] + fraction * line[index - whole - 1];
+            const float delayed =
+                (1.0f - fraction) * line[index - whole] + fraction * line[index - whole - 1];
             const float previous =
                 (1.0f - fraction) * line[index - whole - 1] + fraction * line[index - whole - 2];
             sample += 0.996f * 0.5f * (delayed + previous);
@@ -110,7 +121,8 @@ void Tones::Pluck(SampleBuffer& out, const Note& note, unsigned seed) {
         line[index] = sample;
     }
     size_t index = 0;
-    out.Render(note.start, seconds, note.pan, [&](float) { return line[index++] * damper.Next() * note.velocity; });
+    out.Render(note.start, seconds, note.pan,
+               [&](float) { return line[index++] * damper.Next() * note.velocity; });
 }
 
 void Tones::Lead(SampleBuffer& out, const Note& note) {

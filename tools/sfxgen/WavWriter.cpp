@@ -1,14 +1,14 @@
 #include "tools/sfxgen/WavWriter.h"
 
-#include "tools/sfxgen/SampleBuffer.h"
-
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <vector>
+
+#include "tools/sfxgen/SampleBuffer.h"
 
 namespace sfxgen {
 namespace {
@@ -20,7 +20,9 @@ void PutLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int size) {
     }
 }
 
-void PutTag(std::vector<uint8_t>& bytes, const char* tag) { bytes.insert(bytes.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& bytes, const char* tag) {
+    bytes.insert(bytes.end(), tag, tag + 4);
+}
 
 int16_t ToPcm16(float sample) {
     return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));

@@ -1,10 +1,6 @@
 // sfxgen: synthesises every clip of the game into WAV files, the same bytes on every run.
 
-#include "tools/sfxgen/ClipCatalog.h"
-#include "tools/sfxgen/WavWriter.h"
-
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -12,6 +8,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "tools/sfxgen/ClipCatalog.h"
+#include "tools/sfxgen/WavWriter.h"
 
 namespace {
 
