@@ -90,12 +90,7 @@ void Enemy::FireVolley() {
     const float speed =
         enemyObj->isBulletTargeting ? enemyObj->bulletEnemySpeed : -enemyObj->bulletEnemySpeed;
     for (const engine::Transform* muzzle : bulletSpawnPosition) {
-        engine::SceneObject* bullet = poolingObjEnemyBullet->GetPooledObject(speed);
-        if (!bullet) {
-            continue;
-        }
-        bullet->transform().SetPositionAndRotation(muzzle->position(), muzzle->eulerAngles());
-        bullet->SetActive(true);
+        poolingObjEnemyBullet->FireFrom(*muzzle, speed);
     }
 }
 

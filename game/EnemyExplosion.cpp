@@ -29,12 +29,7 @@ void EnemyExplosion::Explosion(float bulletSpeed) {
     TakeBurstSetUp();
     if (poolObjEnemyBullet) {
         for (const engine::Transform* direction : expDirChilds) {
-            engine::SceneObject* bullet = poolObjEnemyBullet->GetPooledObject(bulletSpeed);
-            if (!bullet) {
-                continue;
-            }
-            bullet->transform().SetPositionAndRotation(direction->position(), direction->eulerAngles());
-            bullet->SetActive(true);
+            poolObjEnemyBullet->FireFrom(*direction, bulletSpeed);
         }
     }
     gameObject().SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/managers/PoolingObjectsBullet.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/BulletPlayer.h"
 
 engine::SceneObject* PoolingObjectsBullet::GetPooledObject(float bulletSpeed) const {
@@ -10,4 +11,11 @@ engine::SceneObject* PoolingObjectsBullet::GetPooledObject(float bulletSpeed) co
         }
     }
     return copy;
+}
+
+void PoolingObjectsBullet::FireFrom(const engine::Transform& point, float bulletSpeed) const {
+    if (engine::SceneObject* bullet = GetPooledObject(bulletSpeed)) {
+        bullet->transform().SetPositionAndRotation(point.position(), point.eulerAngles());
+        bullet->SetActive(true);
+    }
 }
