@@ -52,7 +52,10 @@ void Enemy::OnEnable() {
     }
 }
 
+// An enemy that drove off the screen comes back without dying: its ring's old trails are cleared
+// here, so the list holds this activation's trails only and no streak runs from where it left.
 void Enemy::ActivateRing() {
+    ClearRingTrails();
     if (!circleBulletParent) {
         return;
     }
