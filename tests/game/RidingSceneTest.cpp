@@ -103,7 +103,8 @@ TEST_F(RidingScene, HoldsEveryPoolFilledAndSevenSpawnPoints) {
 }
 
 TEST_F(RidingScene, EveryWorldPictureIsThere) {
-    engine::NullRenderBackend backend;
+    engine::NullRenderBackend nullBackend;
+    engine::RenderBackend& backend = nullBackend;
     backend.textures().SetAssetRoot(GameAssets::Root().string());
     Seconds(0.1f);
     EXPECT_EQ(scene.Service<engine::RenderService>().FindAssetErrors(backend), std::vector<std::string>{});
