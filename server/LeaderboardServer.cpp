@@ -1,6 +1,7 @@
 #include "server/LeaderboardServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +52,16 @@ LeaderboardServer::LeaderboardServer(LeaderboardStore& store, ServerSettings set
       http(std::make_unique<httplib::Server>()) {
     const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(this->settings.readTimeout);
     http->set_read_timeout(timeout);
+    // Replies go out in more than one write; without this, each later write of a kept-alive
+    // connection waits for the client's delayed acknowledgement (tens of milliseconds).
+    http->set_tcp_nodelay(true);
+    // The library's default socket options add SO_REUSEPORT, which lets a second copy of the service
+    // share the port without an error and answer half the requests from another database.
+    // SO_REUSEADDR alone still lets a restart bind while old connections wait out their close.
+    http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http->set_keep_alive_timeout(std::max<time_t>(1, std::chrono::ceil<std::chrono::seconds>(timeout).count()));
     InstallBodyLimits();
     InstallRequestLog();

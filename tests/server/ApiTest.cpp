@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,7 +117,7 @@ TEST(LeaderboardApi, OrdersEqualScoresByWhoReachedThemFirst) {
     };
     std::map<std::string, Standing> model;
     for (int step = 0; step < 40; ++step) {
-        const std::string name = "P" + std::to_string((step * 7) % 13);
+        const std::string name = fmt::format("P{}", (step * 7) % 13);
         const int score = 100 * ((step * 5) % 4);
         ASSERT_EQ(client.Post(board, SubmissionBody(name, score), "application/json")->status, 200);
         const auto known = model.find(name);

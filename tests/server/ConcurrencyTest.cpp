@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,7 +24,7 @@ TEST(LeaderboardConcurrency, KeepsEveryEntryAndTheBestScoreUnderParallelSubmissi
         threads.emplace_back([&, c] {
             httplib::Client client = service.Client();
             for (int i = 0; i < submissionsPerClient; ++i) {
-                const std::string own = "C" + std::to_string(c) + "N" + std::to_string(i);
+                const std::string own = fmt::format("C{}N{}", c, i);
                 const bool ownOk = client.Post(board, SubmissionBody(own, 1000 + i), "application/json")->status == 200;
                 const int sharedScore = i * clients + c;
                 const bool sharedOk =

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "RunningServer.h"
 #include "ServerProcess.h"
@@ -51,10 +52,28 @@ TEST(LeaderboardProgram, ServesUntilAStopSignalAndExitsCleanly) {
     }
 }
 
-TEST(LeaderboardProgram, ExitsWithAnErrorNamingADatabaseItCannotOpen) {
+TEST(LeaderboardProgram, ExitsWithAnErrorNamingWhatItCannotUse) {
     TempFolder folder;
-    ServerProcess program({LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--db", folder.Path().string()}, {});
-    EXPECT_EQ(program.WaitForExit(20s), 1);
-    EXPECT_NE(program.Log().find("cannot open leaderboard database " + folder.Path().string()), std::string::npos)
-        << program.Log();
+    RunningServer portHolder;
+    const std::string takenPort = std::to_string(portHolder.Port());
+    const std::string freshDatabase = (folder.Path() / "fresh.db").string();
+    struct Case {
+        std::string what;
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a folder as the database",
+         {LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--db", folder.Path().string()},
+         "cannot open leaderboard database " + folder.Path().string()},
+        {"a port in use",
+         {LEADERBOARD_SERVER_PROGRAM, "--port", takenPort, "--db", freshDatabase},
+         "cannot listen on 127.0.0.1:" + takenPort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServerProcess program(c.arguments, {});
+        EXPECT_EQ(program.WaitForExit(20s), 1);
+        EXPECT_NE(program.Log().find(c.error), std::string::npos) << program.Log();
+    }
 }

@@ -44,6 +44,7 @@ httplib::Client RunningServer::Client() const {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(std::chrono::seconds(5));
     client.set_read_timeout(std::chrono::seconds(5));
+    client.set_tcp_nodelay(true);
     return client;
 }
 
