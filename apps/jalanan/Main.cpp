@@ -1,0 +1,86 @@
+// The game's program: reads the command line, opens the window (or the offscreen frame), loads the
+// first scene and runs the loop until the player quits or a headless bound is reached.
+#include "GameScenes.h"
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/GameLoop.h"
+#include "engine/app/Platform.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/util/GameAssets.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <exception>
+#include <optional>
+
+namespace {
+
+struct GameOptions {
+    engine::AppOptions app;
+    std::string scene = "Riding";
+    std::optional<uint64_t> seed;
+};
+
+uint64_t SeedFromClock() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int RunGame(const GameOptions& options) {
+    if (!options.app.dataDir.empty()) {
+        engine::PlayerPrefs::SetDataDirectory(options.app.dataDir);
+    }
+    GameAssets::SetRoot(options.app.assetsDir);
+    engine::Random::InitState(options.seed.value_or(SeedFromClock()));
+
+    std::string error;
+    std::unique_ptr<engine::Platform> platform = engine::Platform::Open(options.app, error);
+    if (!platform) {
+        engine::Log::Error(error);
+        return 1;
+    }
+    // Offscreen runs keep the silent recorder, so no mixer thread runs in tests and on CI.
+    if (!options.app.headless) {
+        engine::Audio::OpenDevice();
+    }
+
+    engine::SceneManager::SetBuildList(GameScenes());
+    engine::SceneManager::LoadScene(options.scene);
+    if (engine::SceneManager::GetActiveScene().buildIndex() < 0) {
+        engine::SceneManager::Frame(0.0f);
+    }
+    int exitCode = 1;
+    if (engine::SceneManager::GetActiveScene().buildIndex() >= 0) {
+        exitCode = engine::RunGameLoop(
+            *platform, options.app, [](float seconds) { engine::SceneManager::Frame(seconds); },
+            []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
+    }
+    engine::SceneManager::Reset();
+    engine::Audio::SetBackend(nullptr);
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    options.app.assetsDir = JALANAN_ASSET_DIR;
+    CLI::App commandLine{"Jalanan: ride up the endless road, shoot the traffic, chase the high score."};
+    engine::AddAppOptions(commandLine, options.app);
+    commandLine.add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
+    commandLine.add_option("--seed", options.seed, "Random seed, for a repeatable run");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        return RunGame(options);
+    } catch (const std::exception& failure) {
+        // A scene that cannot be built (a damaged data file, say) stops the game with its reason.
+        engine::Log::Error(failure.what());
+        return 1;
+    }
+}
