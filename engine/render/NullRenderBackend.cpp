@@ -1,7 +1,6 @@
 #include "engine/render/NullRenderBackend.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/render/SvgFile.h"
 
 namespace engine {
 
@@ -22,35 +21,29 @@ TextureId NullRenderBackend::CreateTexture(int width, int height, std::span<cons
         return {};
     }
     const TextureId made{nextTexture++};
-    textures[made.value] = {width, height};
+    liveTextures[made.value] = {width, height};
     return made;
 }
 
 bool NullRenderBackend::UpdateTexture(TextureId texture, PixelRect region,
                                       std::span<const std::uint8_t> rgba) {
-    const auto found = textures.find(texture.value);
-    return found != textures.end() && RegionFits(region, found->second, rgba.size());
+    const auto found = liveTextures.find(texture.value);
+    return found != liveTextures.end() && RegionFits(region, found->second, rgba.size());
 }
 
 void NullRenderBackend::DestroyTexture(TextureId texture) {
-    textures.erase(texture.value);
+    liveTextures.erase(texture.value);
 }
 
 PixelSize NullRenderBackend::TextureSize(TextureId texture) const {
-    const auto found = textures.find(texture.value);
-    return found == textures.end() ? PixelSize{} : found->second;
+    const auto found = liveTextures.find(texture.value);
+    return found == liveTextures.end() ? PixelSize{} : found->second;
 }
 
 LoadedTexture NullRenderBackend::LoadSvg(const std::string& path, int widthPixels, int heightPixels) {
     LoadedTexture loaded;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        loaded.error = "Cannot open SVG file " + path;
-        return loaded;
-    }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (text.find("<svg") == std::string::npos) {
-        loaded.error = "Not an SVG file: " + path;
+    std::string text;
+    if (!ReadSvgFile(path, text, loaded.error)) {
         return loaded;
     }
     if (widthPixels <= 0 || heightPixels <= 0) {
@@ -60,7 +53,7 @@ LoadedTexture NullRenderBackend::LoadSvg(const std::string& path, int widthPixel
     loaded.texture = TextureId{nextTexture++};
     loaded.width = widthPixels;
     loaded.height = heightPixels;
-    textures[loaded.texture.value] = {widthPixels, heightPixels};
+    liveTextures[loaded.texture.value] = {widthPixels, heightPixels};
     return loaded;
 }
 

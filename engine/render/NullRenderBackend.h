@@ -42,13 +42,13 @@ public:
     // Draws of the frame the last Present showed.
     const std::vector<DrawCall>& lastFrame() const { return presented; }
     int presentCount() const { return presents; }
-    int liveTextureCount() const { return static_cast<int>(textures.size()); }
+    int liveTextureCount() const { return static_cast<int>(liveTextures.size()); }
     Rgba lastClearColour() const { return clearColour; }
     std::optional<PixelRect> currentClipRect() const { return clipRect; }
 
 private:
     PixelSize output;
-    std::unordered_map<std::uint32_t, PixelSize> textures;
+    std::unordered_map<std::uint32_t, PixelSize> liveTextures;
     std::uint32_t nextTexture = 1;
     std::vector<DrawCall> current;
     std::vector<DrawCall> presented;

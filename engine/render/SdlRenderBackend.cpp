@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/render/SvgFile.h"
 
 namespace engine {
 
@@ -37,6 +40,22 @@ void EnsureQuadIndices(std::vector<int>& indices, int quads) {
             indices.push_back(first + corner);
         }
     }
+}
+
+bool IsAxisAligned(const Quad& quad) {
+    const auto& c = quad.corners;
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+
+// SDL draws an upright quad as a rectangle whose position and size are cut to whole pixels one by
+// one, which leaves a one-pixel gap between quads that share an edge (the seam of a wrapped road
+// texture). Rounding the edges first makes neighbours meet exactly.
+Quad SnapToPixels(const Quad& quad) {
+    Quad snapped = quad;
+    for (Vec2& corner : snapped.corners) {
+        corner = {std::round(corner.x), std::round(corner.y)};
+    }
+    return snapped;
 }
 
 // IMG_LoadSizedSVG_RW keeps the drawing's aspect ratio; sprites are drawn at the size asked for.
@@ -114,7 +133,7 @@ bool SdlRenderBackend::MakeFrameTarget(std::string& error) {
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (const auto& [id, texture] : textures) {
+    for (const auto& [id, texture] : liveTextures) {
         SDL_DestroyTexture(texture);
     }
     if (frameTarget) {
@@ -126,13 +145,13 @@ SdlRenderBackend::~SdlRenderBackend() {
 
 TextureId SdlRenderBackend::Adopt(SDL_Texture* texture) {
     const TextureId made{nextTexture++};
-    textures[made.value] = texture;
+    liveTextures[made.value] = texture;
     return made;
 }
 
 SDL_Texture* SdlRenderBackend::Find(TextureId texture) const {
-    const auto found = textures.find(texture.value);
-    return found == textures.end() ? nullptr : found->second;
+    const auto found = liveTextures.find(texture.value);
+    return found == liveTextures.end() ? nullptr : found->second;
 }
 
 TextureId SdlRenderBackend::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
@@ -176,7 +195,7 @@ void SdlRenderBackend::DestroyTexture(TextureId texture) {
         Flush();
     }
     SDL_DestroyTexture(found);
-    textures.erase(texture.value);
+    liveTextures.erase(texture.value);
 }
 
 PixelSize SdlRenderBackend::TextureSize(TextureId texture) const {
@@ -193,13 +212,16 @@ LoadedTexture SdlRenderBackend::LoadSvg(const std::string& path, int widthPixels
         loaded.error = "Bad raster size for " + path;
         return loaded;
     }
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        loaded.error = "Cannot open SVG file " + path;
+    std::string text;
+    if (!ReadSvgFile(path, text, loaded.error)) {
         return loaded;
     }
-    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, widthPixels, heightPixels);
-    SDL_RWclose(file);
+    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* drawn = nullptr;
+    if (memory) {
+        drawn = IMG_LoadSizedSVG_RW(memory, widthPixels, heightPixels);
+        SDL_RWclose(memory);
+    }
     if (!drawn) {
         loaded.error = "Cannot read SVG file " + path + ": " + IMG_GetError();
         return loaded;
@@ -230,11 +252,12 @@ void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, 
     }
     batch->texture = texture;
     batch->blend = blend;
+    const Quad placed = IsAxisAligned(quad) ? SnapToPixels(quad) : quad;
     const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     const SDL_FPoint uvs[4] = {
         {uv.left, uv.top}, {uv.right, uv.top}, {uv.right, uv.bottom}, {uv.left, uv.bottom}};
     for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 at = quad.corners[static_cast<std::size_t>(corner)];
+        const Vec2 at = placed.corners[static_cast<std::size_t>(corner)];
         batch->vertices.push_back(SDL_Vertex{{at.x, at.y}, colour, uvs[corner]});
     }
 }

@@ -57,7 +57,7 @@ private:
     SDL_Window* window;
     SDL_Texture* frameTarget = nullptr;
     PixelSize output;
-    std::unordered_map<std::uint32_t, SDL_Texture*> textures;
+    std::unordered_map<std::uint32_t, SDL_Texture*> liveTextures;
     std::uint32_t nextTexture = 1;
     std::unique_ptr<Batch> batch;
     long long geometryCalls = 0;

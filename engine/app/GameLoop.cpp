@@ -1,0 +1,109 @@
+#include "engine/app/GameLoop.h"
+
+#include <SDL.h>
+
+#include "engine/app/Application.h"
+#include "engine/app/Platform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderService.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int fallbackFrameRate = 60;
+
+float FrameSeconds() {
+    return 1.0f / static_cast<float>(Application::targetFrameRate > 0 ? Application::targetFrameRate
+                                                                      : fallbackFrameRate);
+}
+
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps away what is left of the frame's share of a second at the target rate.
+void Pace(Uint64 frameStart) {
+    if (Application::targetFrameRate <= 0) {
+        return;
+    }
+    const double left = 1.0 / Application::targetFrameRate - SecondsSince(frameStart);
+    if (left > 0.0) {
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+}
+
+bool AssetsLoad(Scene& scene, RenderBackend& backend) {
+    const std::vector<std::string> errors = scene.Service<RenderService>().FindAssetErrors(backend);
+    for (const std::string& error : errors) {
+        Log::Error(error);
+    }
+    return errors.empty();
+}
+
+bool SaveScreenshot(RenderBackend& backend, const std::string& path) {
+    std::string error;
+    if (!backend.SavePng(path, error)) {
+        Log::Error(error);
+        return false;
+    }
+    Log::Info("Saved screenshot " + path);
+    return true;
+}
+
+}  // namespace
+
+int RunGameLoop(Platform& platform, const AppOptions& options, const std::function<void(float)>& frame,
+                const std::function<Scene&()>& currentScene) {
+    RenderBackend& backend = platform.backend();
+    const Scene* checkedScene = nullptr;
+    int framesRun = 0;
+    double secondsRun = 0.0;
+    Uint64 previousStart = SDL_GetPerformanceCounter();
+    while (!Application::IsQuitRequested()) {
+        if ((options.frames > 0 && framesRun >= options.frames) ||
+            (options.seconds > 0.0f && secondsRun >= options.seconds)) {
+            break;
+        }
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        const float seconds = platform.headless() || framesRun == 0
+                                  ? FrameSeconds()
+                                  : static_cast<float>(static_cast<double>(frameStart - previousStart) /
+                                                       static_cast<double>(SDL_GetPerformanceFrequency()));
+        previousStart = frameStart;
+        platform.PumpEvents();
+        if (Application::IsQuitRequested()) {
+            break;
+        }
+        Input::BeginFrame();
+        frame(seconds);
+        Scene& scene = currentScene();
+        if (&scene != checkedScene) {
+            if (!AssetsLoad(scene, backend)) {
+                return 1;
+            }
+            checkedScene = &scene;
+        }
+        scene.Service<RenderService>().Render(backend);
+        backend.Present();
+        ++framesRun;
+        secondsRun += seconds;
+        if (!platform.headless()) {
+            Pace(frameStart);
+        }
+    }
+    if (options.screenshotPath.empty()) {
+        return 0;
+    }
+    if (framesRun == 0) {
+        Log::Error("No frame was drawn to save as " + options.screenshotPath);
+        return 1;
+    }
+    return SaveScreenshot(backend, options.screenshotPath) ? 0 : 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/app/Platform.h"
+
+#include <SDL.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+// Sound is not worth refusing to start over: without a device the game runs silent.
+bool StartSdl(bool headless, std::string& error) {
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Otherwise the window's framebuffer is backed by a GL renderer, which loads a GL driver that
+        // headless runs never use.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0) {
+        return true;
+    }
+    Log::Error(std::string("Cannot start audio, running silent: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0) {
+        return true;
+    }
+    error = std::string("Cannot start SDL: ") + SDL_GetError();
+    return false;
+}
+
+}  // namespace
+
+Platform::Platform(bool headless, SDL_Window* window)
+    : isHeadless(headless), window(window), inputSource(std::make_unique<SdlInputSource>()) {}
+
+std::unique_ptr<Platform> Platform::Open(const AppOptions& options, std::string& error) {
+    if (!StartSdl(options.headless, error)) {
+        return nullptr;
+    }
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.headless ? SDL_WINDOW_HIDDEN : 0);
+    SDL_Window* window = SDL_CreateWindow("Jalanan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.windowWidth, options.windowHeight, flags);
+    if (!window) {
+        error = std::string("Cannot open the window: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<Platform> platform(new Platform(options.headless, window));
+    platform->renderBackend =
+        SdlRenderBackend::CreateForWindow(*window, {frameWidth, frameHeight}, options.headless, error);
+    if (!platform->renderBackend) {
+        return nullptr;
+    }
+    if (std::string fontError = platform->renderBackend->fonts().Check(); !fontError.empty()) {
+        error = fontError;
+        return nullptr;
+    }
+    platform->renderBackend->textures().SetAssetRoot(options.assetsDir);
+    Screen::SetSize(frameWidth, frameHeight);
+    platform->UpdateInputMapping();
+    Input::SetSource(platform->inputSource.get());
+    return platform;
+}
+
+Platform::~Platform() {
+    if (Input::source() == inputSource.get()) {
+        Input::SetSource(nullptr);
+    }
+    renderBackend.reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+RenderBackend& Platform::backend() {
+    return *renderBackend;
+}
+
+void Platform::UpdateInputMapping() {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &drawableWidth, &drawableHeight);
+    // The letterbox is measured in drawable pixels; pointer events come in window coordinates.
+    const float toWindowX =
+        drawableWidth > 0 ? static_cast<float>(windowWidth) / static_cast<float>(drawableWidth) : 1.0f;
+    const float toWindowY =
+        drawableHeight > 0 ? static_cast<float>(windowHeight) / static_cast<float>(drawableHeight) : 1.0f;
+    const PixelRect box = renderBackend->LetterboxRect();
+    SdlInputSource::WindowMapping mapping;
+    mapping.left = static_cast<float>(box.x) * toWindowX;
+    mapping.top = static_cast<float>(box.y) * toWindowY;
+    mapping.width = static_cast<float>(box.width) * toWindowX;
+    mapping.height = static_cast<float>(box.height) * toWindowY;
+    mapping.windowWidth = static_cast<float>(windowWidth);
+    mapping.windowHeight = static_cast<float>(windowHeight);
+    mapping.frameWidth = static_cast<float>(frameWidth);
+    mapping.frameHeight = static_cast<float>(frameHeight);
+    inputSource->SetMapping(mapping);
+}
+
+void Platform::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            Application::Quit();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            UpdateInputMapping();
+        }
+        inputSource->HandleEvent(event);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class RenderBackend;
+class SdlInputSource;
+class SdlRenderBackend;
+
+// The program's hold on SDL: video, audio and events started, one portrait window (hidden on the
+// offscreen driver when headless), the render backend drawing the frame at the logical canvas size,
+// and the event pump feeding Input. Closing the window asks the Application to quit.
+class Platform {
+public:
+    // Size of every frame in pixels; the window shows it scaled to fit, letterboxed.
+    static constexpr int frameWidth = 1080;
+    static constexpr int frameHeight = 1920;
+
+    // Starts SDL and opens the window; nullptr with an error line when something is missing (a video
+    // driver, a font file).
+    static std::unique_ptr<Platform> Open(const AppOptions& options, std::string& error);
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    ~Platform();
+
+    RenderBackend& backend();
+    SdlInputSource& input() { return *inputSource; }
+    bool headless() const { return isHeadless; }
+
+    // Handles every pending event: pointer and keys go to Input, a closed window to Application::Quit.
+    void PumpEvents();
+
+private:
+    Platform(bool headless, SDL_Window* window);
+    void UpdateInputMapping();
+
+    bool isHeadless;
+    SDL_Window* window;
+    std::unique_ptr<SdlRenderBackend> renderBackend;
+    std::unique_ptr<SdlInputSource> inputSource;
+};
+
+}  // namespace engine
