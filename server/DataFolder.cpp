@@ -17,7 +17,8 @@ std::filesystem::path DataFolder::DefaultDatabasePath(const char* xdgDataHome, c
     if (home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / databaseInDataFolder;
     }
-    throw std::runtime_error("no data folder for the leaderboard database: set XDG_DATA_HOME or HOME, or give --db");
+    throw std::runtime_error(
+        "no data folder for the leaderboard database: set XDG_DATA_HOME or HOME, or give --db");
 }
 
 std::filesystem::path DataFolder::DefaultDatabasePath() {

@@ -19,7 +19,9 @@ constexpr const char* nameRule = "name must be 1 to 12 ASCII letters or digits";
 constexpr const char* scoreRule = "score must be an integer from 0 to 2147483647";
 constexpr const char* limitRule = "limit must be an integer from 1 to 100";
 
-bool IsLowercaseHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsLowercaseHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
 
 // Spelled out rather than std::isalnum, whose answer depends on the locale.
 bool IsAsciiLetterOrDigit(char c) {

@@ -1,5 +1,6 @@
 #include "server/LeaderboardServer.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -7,6 +8,7 @@
 #include <cctype>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "server/BadRequest.h"
 #include "server/InputRules.h"
@@ -30,6 +32,20 @@ bool LacksBodyLength(const httplib::Request& request) {
     return IsChunked(request) || (carriesBody && !request.has_header("Content-Length"));
 }
 
+// The path arrives URL-decoded, so it may hold line breaks or terminal escapes; shown as \xNN they
+// cannot forge log lines.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            shown += fmt::format("\\x{:02x}", c);
+        }
+    }
+    return shown;
+}
+
 const char* ErrorText(int status) {
     switch (status) {
         case 404:
@@ -50,26 +66,16 @@ LeaderboardServer::LeaderboardServer(LeaderboardStore& store, ServerSettings set
       writeLimiter(this->settings.writesPerMinute, std::chrono::minutes(1)),
       routes(store, writeLimiter),
       http(std::make_unique<httplib::Server>()) {
-    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(this->settings.readTimeout);
-    http->set_read_timeout(timeout);
-    // Replies go out in more than one write; without this, each later write of a kept-alive
-    // connection waits for the client's delayed acknowledgement (tens of milliseconds).
-    http->set_tcp_nodelay(true);
-    // The library's default socket options add SO_REUSEPORT, which lets a second copy of the service
-    // share the port without an error and answer half the requests from another database.
-    // SO_REUSEADDR alone still lets a restart bind while old connections wait out their close.
-    http->set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    http->set_keep_alive_timeout(std::max<time_t>(1, std::chrono::ceil<std::chrono::seconds>(timeout).count()));
+    ConfigureConnections();
     InstallBodyLimits();
     InstallRequestLog();
     InstallErrorReplies();
     routes.Install(*http);
 }
 
-LeaderboardServer::~LeaderboardServer() { Stop(); }
+LeaderboardServer::~LeaderboardServer() {
+    Stop();
+}
 
 int LeaderboardServer::Start() {
     const int port = Bind();
@@ -86,15 +92,18 @@ int LeaderboardServer::Start() {
 }
 
 int LeaderboardServer::Bind() {
-    const int port = settings.port == 0 ? http->bind_to_any_port(settings.host)
-                                        : (http->bind_to_port(settings.host, settings.port) ? settings.port : -1);
+    const int port = settings.port == 0
+                         ? http->bind_to_any_port(settings.host)
+                         : (http->bind_to_port(settings.host, settings.port) ? settings.port : -1);
     if (port < 0) {
         throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
     }
     return port;
 }
 
-bool LeaderboardServer::IsServing() const { return serving.joinable() && !servingEnded; }
+bool LeaderboardServer::IsServing() const {
+    return serving.joinable() && !servingEnded;
+}
 
 void LeaderboardServer::Stop() {
     if (!serving.joinable()) {
@@ -102,6 +111,23 @@ void LeaderboardServer::Stop() {
     }
     http->stop();
     serving.join();
+}
+
+void LeaderboardServer::ConfigureConnections() {
+    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(settings.readTimeout);
+    http->set_read_timeout(timeout);
+    http->set_keep_alive_timeout(
+        std::max<time_t>(1, std::chrono::ceil<std::chrono::seconds>(timeout).count()));
+    // Replies go out in more than one write; without this, each later write of a kept-alive
+    // connection waits for the client's delayed acknowledgement (tens of milliseconds).
+    http->set_tcp_nodelay(true);
+    // The library's default socket options add SO_REUSEPORT, which lets a second copy of the service
+    // share the port without an error and answer half the requests from another database.
+    // SO_REUSEADDR alone still lets a restart bind while old connections wait out their close.
+    http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
 }
 
 void LeaderboardServer::InstallBodyLimits() {
@@ -121,8 +147,8 @@ void LeaderboardServer::InstallBodyLimits() {
 void LeaderboardServer::InstallRequestLog() {
     // Bodies and headers are left out: nothing a client sends needs to end up in the log.
     http->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        log->info("{} \"{} {}\" {} {}", request.remote_addr.empty() ? "-" : request.remote_addr, request.method,
-                  request.path, response.status, response.body.size());
+        log->info("{} \"{} {}\" {} {}", request.remote_addr.empty() ? "-" : request.remote_addr,
+                  Printable(request.method), Printable(request.path), response.status, response.body.size());
     });
 }
 
@@ -134,17 +160,18 @@ void LeaderboardServer::InstallErrorReplies() {
             } catch (const BadRequest& refusal) {
                 ApiRoutes::ReplyError(response, 400, refusal.what());
             } catch (const std::exception& failure) {
-                log->error("{} {} failed: {}", request.method, request.path, failure.what());
+                log->error("{} {} failed: {}", Printable(request.method), Printable(request.path),
+                           failure.what());
                 ApiRoutes::ReplyError(response, 500, ErrorText(500));
             } catch (...) {
-                log->error("{} {} failed", request.method, request.path);
+                log->error("{} {} failed", Printable(request.method), Printable(request.path));
                 ApiRoutes::ReplyError(response, 500, ErrorText(500));
             }
         });
     // Replies the library makes on its own (unknown path, oversize body, unreadable request) get the
     // same JSON shape as ours.
-    http->set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request&, httplib::Response& response) {
+    http->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) {
                 return HandlerResponse::Unhandled;
             }

@@ -26,8 +26,8 @@ public:
     LeaderboardServer(const LeaderboardServer&) = delete;
     LeaderboardServer& operator=(const LeaderboardServer&) = delete;
 
-    // Binds the address and starts serving; returns the port bound (useful with port 0). Throws
-    // std::runtime_error naming the address when it cannot listen there.
+    // Binds the address and starts serving (once per server); returns the port bound (useful with
+    // port 0). Throws std::runtime_error naming the address when it cannot listen there.
     int Start();
     // False once serving has ended, whether through Stop or a failure of the listening socket.
     bool IsServing() const;
@@ -36,6 +36,7 @@ public:
 
 private:
     int Bind();
+    void ConfigureConnections();
     void InstallRequestLog();
     void InstallErrorReplies();
     void InstallBodyLimits();

@@ -44,14 +44,16 @@ void CreateFolderFor(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw StoreError("cannot create folder " + folder.string() + " for the leaderboard database: " +
-                         error.message());
+        throw StoreError("cannot create folder " + folder.string() +
+                         " for the leaderboard database: " + error.message());
     }
 }
 
 }  // namespace
 
-void LeaderboardStore::ConnectionCloser::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+void LeaderboardStore::ConnectionCloser::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
 
 LeaderboardStore::LeaderboardStore(const std::filesystem::path& file) : file(file) {
     CreateFolderFor(file);
@@ -67,7 +69,8 @@ LeaderboardStore::~LeaderboardStore() = default;
 
 void LeaderboardStore::OpenConnection() {
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code =
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
     if (code != SQLITE_OK) {
         throw StoreError(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(code));
@@ -131,8 +134,8 @@ std::vector<RankedEntry> LeaderboardStore::Top(std::string_view board, int limit
     top->Start().Bind(1, board).Bind(2, std::int64_t{limit});
     std::vector<RankedEntry> entries;
     while (top->Step()) {
-        entries.push_back({static_cast<int>(entries.size()) + 1, top->Text(0),
-                           static_cast<std::int32_t>(top->Integer(1))});
+        entries.push_back(
+            {static_cast<int>(entries.size()) + 1, top->Text(0), static_cast<std::int32_t>(top->Integer(1))});
     }
     return entries;
 }

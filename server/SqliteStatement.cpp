@@ -15,7 +15,9 @@ SqliteStatement::SqliteStatement(sqlite3* connection, std::string_view sql) : co
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement);
+}
 
 SqliteStatement& SqliteStatement::Start() {
     // The result of reset repeats the last step's error, which was already reported.
@@ -55,7 +57,9 @@ void SqliteStatement::Run() {
     }
 }
 
-std::int64_t SqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement, column); }
+std::int64_t SqliteStatement::Integer(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
 
 std::string SqliteStatement::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

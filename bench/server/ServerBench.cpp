@@ -58,7 +58,9 @@ httplib::Result Submit(httplib::Client& client, int thread, int request) {
     return client.Post(boardPath, body, "application/json");
 }
 
-httplib::Result Fetch(httplib::Client& client, int, int) { return client.Get(boardPath + "?limit=100"); }
+httplib::Result Fetch(httplib::Client& client, int, int) {
+    return client.Get(boardPath + "?limit=100");
+}
 
 httplib::Result Mixed(httplib::Client& client, int thread, int request) {
     return request % 10 == 0 ? Submit(client, thread, request) : Fetch(client, thread, request);
@@ -94,13 +96,21 @@ void RunRequests(benchmark::State& state, Request request) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["p50_us"] = benchmark::Counter(Percentile(microseconds, 0.50), benchmark::Counter::kAvgThreads);
-    state.counters["p99_us"] = benchmark::Counter(Percentile(microseconds, 0.99), benchmark::Counter::kAvgThreads);
+    state.counters["p50_us"] =
+        benchmark::Counter(Percentile(microseconds, 0.50), benchmark::Counter::kAvgThreads);
+    state.counters["p99_us"] =
+        benchmark::Counter(Percentile(microseconds, 0.99), benchmark::Counter::kAvgThreads);
 }
 
-void BM_Submit(benchmark::State& state) { RunRequests(state, Submit); }
-void BM_Fetch(benchmark::State& state) { RunRequests(state, Fetch); }
-void BM_Mixed(benchmark::State& state) { RunRequests(state, Mixed); }
+void BM_Submit(benchmark::State& state) {
+    RunRequests(state, Submit);
+}
+void BM_Fetch(benchmark::State& state) {
+    RunRequests(state, Fetch);
+}
+void BM_Mixed(benchmark::State& state) {
+    RunRequests(state, Mixed);
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ httplib::Result Send(httplib::Client& client, const Exchange& exchange) {
     return client.Get(exchange.path);
 }
 
-json Row(int rank, const std::string& name, int score) { return {{"rank", rank}, {"name", name}, {"score", score}}; }
+json Row(int rank, const std::string& name, int score) {
+    return {{"rank", rank}, {"name", name}, {"score", score}};
+}
 
 json Standing(const std::string& name, int score, int rank) {
     return {{"name", name}, {"score", score}, {"rank", rank}};
@@ -52,7 +54,8 @@ TEST(LeaderboardApi, AnswersTheConversationOfAGameClient) {
          Standing("Ani", 1500, 2)},
         {"better score takes the lead", "POST", board, SubmissionBody("Citra", 2000), 200,
          Standing("Citra", 2000, 1)},
-        {"lower score keeps the best", "POST", board, SubmissionBody("Budi", 900), 200, Standing("Budi", 1500, 2)},
+        {"lower score keeps the best", "POST", board, SubmissionBody("Budi", 900), 200,
+         Standing("Budi", 1500, 2)},
         {"same score again keeps the earlier place", "POST", board, SubmissionBody("Budi", 1500), 200,
          Standing("Budi", 1500, 2)},
         {"ranked list, best first", "GET", board, "", 200,
@@ -71,10 +74,16 @@ TEST(LeaderboardApi, AnswersTheConversationOfAGameClient) {
          Standing("Dewi", 2147483647, 1)},
         {"a score of zero", "POST", board, SubmissionBody("Eka", 0), 200, Standing("Eka", 0, 6)},
         {"unknown path", "GET", "/nope", "", 404, {{"error", "not found"}}},
-        {"board without entries part", "GET", "/api/boards/" + BoardKey('1'), "", 404, {{"error", "not found"}}},
+        {"board without entries part",
+         "GET",
+         "/api/boards/" + BoardKey('1'),
+         "",
+         404,
+         {{"error", "not found"}}},
         {"trailing slash", "GET", board + "/", "", 404, {{"error", "not found"}}},
         {"entries cannot be deleted", "DELETE", board, "", 404, {{"error", "not found"}}},
-        {"nothing was deleted", "GET", board + "?limit=1", "", 200, json::array({Row(1, "Dewi", 2147483647)})},
+        {"nothing was deleted", "GET", board + "?limit=1", "", 200,
+         json::array({Row(1, "Dewi", 2147483647)})},
     };
     for (const Exchange& exchange : conversation) {
         SCOPED_TRACE(exchange.what);
@@ -137,16 +146,20 @@ TEST(LeaderboardApi, OrdersEqualScoresByWhoReachedThemFirst) {
     EXPECT_EQ(JsonBody(client.Get(board)), expectedRows);
 }
 
-TEST(LeaderboardApi, LogsOneLinePerRequest) {
+TEST(LeaderboardApi, LogsOneLinePerRequestEvenForPathsWithLineBreaks) {
     RunningServer service;
     httplib::Client client = service.Client();
     const std::string board = EntriesPath(BoardKey());
     client.Get("/health");
     client.Post(board, SubmissionBody("Budi", 5), "application/json");
     client.Get("/nope");
+    client.Get("/x%0A127.0.0.1%20%22GET%20/forged%22%20200%2011");
     service.Stop();
-    const std::string expected = "127.0.0.1 \"GET /health\" 200 11\n"
-                                 "127.0.0.1 \"POST " + board + "\" 200 34\n"
-                                 "127.0.0.1 \"GET /nope\" 404 21\n";
+    const std::string expected = fmt::format(
+        "127.0.0.1 \"GET /health\" 200 11\n"
+        "127.0.0.1 \"POST {}\" 200 34\n"
+        "127.0.0.1 \"GET /nope\" 404 21\n"
+        "127.0.0.1 \"GET /x\\x0a127.0.0.1 \"GET /forged\" 200 11\" 404 21\n",
+        board);
     EXPECT_EQ(service.LogText(), expected);
 }

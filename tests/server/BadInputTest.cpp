@@ -28,9 +28,7 @@ protected:
         EXPECT_NE(body["error"].get<std::string>().find(reason), std::string::npos) << body["error"];
     }
 
-    void ExpectNothingWritten() {
-        EXPECT_EQ(JsonBody(client.Get(EntriesPath(BoardKey()))), json::array());
-    }
+    void ExpectNothingWritten() { EXPECT_EQ(JsonBody(client.Get(EntriesPath(BoardKey()))), json::array()); }
 
     RunningServer service;
     httplib::Client client = service.Client();
@@ -84,7 +82,8 @@ TEST_F(BadInput, RefusesMalformedSubmissionsAndWritesNothing) {
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
-        ExpectRefused(client.Post(EntriesPath(BoardKey()), refusal.input, "application/json"), refusal.reason);
+        ExpectRefused(client.Post(EntriesPath(BoardKey()), refusal.input, "application/json"),
+                      refusal.reason);
     }
     ExpectNothingWritten();
 }
@@ -114,8 +113,8 @@ TEST_F(BadInput, RefusesMalformedBoardKeysOnBothRoutes) {
 }
 
 TEST_F(BadInput, RefusesLimitsOutsideOneToAHundred) {
-    const std::vector<std::string> limits = {"limit=0",   "limit=101", "limit=-1",         "limit=abc",
-                                             "limit=",    "limit=1.5", "limit=5x",         "limit=+5",
+    const std::vector<std::string> limits = {"limit=0",    "limit=101",         "limit=-1",       "limit=abc",
+                                             "limit=",     "limit=1.5",         "limit=5x",       "limit=+5",
                                              "limit=%205", "limit=99999999999", "limit=5&limit=6"};
     for (const std::string& query : limits) {
         SCOPED_TRACE(query);
@@ -127,8 +126,9 @@ TEST_F(BadInput, RefusesLimitsOutsideOneToAHundred) {
 TEST_F(BadInput, RefusesChunkedBodies) {
     RawConnection connection(service.Port(), std::chrono::seconds(5));
     const std::string chunk = SubmissionBody("Budi", 5);
-    std::string request = "POST " + EntriesPath(BoardKey()) +
-                          " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::string request =
+        "POST " + EntriesPath(BoardKey()) +
+        " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
     char size[16];
     std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
     request += size + chunk + "\r\n0\r\n\r\n";
@@ -152,7 +152,8 @@ TEST_F(BadInput, AnswersABodyWithoutLengthAtOnce) {
 // far longer, so a service that kept the connection would show up as not closed.
 TEST_F(BadInput, DropsAClientThatStallsMidRequest) {
     RawConnection connection(service.Port(), std::chrono::seconds(20));
-    connection.Send("POST " + EntriesPath(BoardKey()) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 40\r\n\r\n{\"na");
+    connection.Send("POST " + EntriesPath(BoardKey()) +
+                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 40\r\n\r\n{\"na");
     connection.ReadUntilClosed();
     EXPECT_TRUE(connection.ClosedByService());
     ExpectNothingWritten();

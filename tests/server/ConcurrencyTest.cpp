@@ -25,10 +25,12 @@ TEST(LeaderboardConcurrency, KeepsEveryEntryAndTheBestScoreUnderParallelSubmissi
             httplib::Client client = service.Client();
             for (int i = 0; i < submissionsPerClient; ++i) {
                 const std::string own = fmt::format("C{}N{}", c, i);
-                const bool ownOk = client.Post(board, SubmissionBody(own, 1000 + i), "application/json")->status == 200;
+                const bool ownOk =
+                    client.Post(board, SubmissionBody(own, 1000 + i), "application/json")->status == 200;
                 const int sharedScore = i * clients + c;
                 const bool sharedOk =
-                    client.Post(board, SubmissionBody("Shared", sharedScore), "application/json")->status == 200;
+                    client.Post(board, SubmissionBody("Shared", sharedScore), "application/json")->status ==
+                    200;
                 answered += (ownOk ? 1 : 0) + (sharedOk ? 1 : 0);
             }
         });

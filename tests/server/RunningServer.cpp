@@ -32,7 +32,9 @@ RunningServer::RunningServer(server::ServerSettings settings)
     Launch();
 }
 
-RunningServer::~RunningServer() { Stop(); }
+RunningServer::~RunningServer() {
+    Stop();
+}
 
 void RunningServer::Launch() {
     store = std::make_unique<server::LeaderboardStore>(databaseFile);
@@ -60,9 +62,13 @@ void RunningServer::Stop() {
     }
 }
 
-std::string BoardKey(char variant) { return std::string(63, 'a') + variant; }
+std::string BoardKey(char variant) {
+    return std::string(63, 'a') + variant;
+}
 
-std::string EntriesPath(const std::string& key) { return "/api/boards/" + key + "/entries"; }
+std::string EntriesPath(const std::string& key) {
+    return "/api/boards/" + key + "/entries";
+}
 
 std::string SubmissionBody(const std::string& name, long long score) {
     return nlohmann::json{{"name", name}, {"score", score}}.dump();

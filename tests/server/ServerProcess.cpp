@@ -42,7 +42,8 @@ std::vector<char*> CStrings(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& environment) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot make a pipe for the server's log");
@@ -87,10 +88,12 @@ bool ServerProcess::ReadMore(std::chrono::milliseconds patience) {
     return true;
 }
 
-std::optional<std::string> ServerProcess::ReadLogUntil(const std::string& text, std::chrono::milliseconds patience) {
+std::optional<std::string> ServerProcess::ReadLogUntil(const std::string& text,
+                                                       std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (log.find(text) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !ReadMore(left)) {
             return std::nullopt;
         }
@@ -98,7 +101,9 @@ std::optional<std::string> ServerProcess::ReadLogUntil(const std::string& text, 
     return log;
 }
 
-void ServerProcess::Signal(int signal) { kill(pid, signal); }
+void ServerProcess::Signal(int signal) {
+    kill(pid, signal);
+}
 
 std::optional<int> ServerProcess::WaitForExit(std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -16,7 +16,8 @@ using server::DataFolder;
 TEST(LeaderboardStorage, KeepsEntriesAndTheirOrderAcrossARestart) {
     RunningServer service;
     const std::string board = EntriesPath(BoardKey());
-    for (const auto& [name, score] : std::vector<std::pair<std::string, int>>{{"Budi", 500}, {"Ani", 700}, {"Citra", 500}}) {
+    for (const auto& [name, score] :
+         std::vector<std::pair<std::string, int>>{{"Budi", 500}, {"Ani", 700}, {"Citra", 500}}) {
         ASSERT_EQ(service.Client().Post(board, SubmissionBody(name, score), "application/json")->status, 200);
     }
     const json before = JsonBody(service.Client().Get(board));
