@@ -1,0 +1,183 @@
+#include "services/leaderboard/HttpLeaderboardClient.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "services/leaderboard/EntryRules.h"
+#include "services/leaderboard/HttpExchange.h"
+#include "services/leaderboard/LeaderboardReplies.h"
+#include "services/leaderboard/RequestWorker.h"
+
+namespace services {
+namespace {
+
+constexpr std::chrono::milliseconds shortestTimeout{1};
+
+std::string EntriesPath(const std::string& boardKey) {
+    return "/api/boards/" + boardKey + "/entries";
+}
+
+// A name that is not UTF-8 is sent with replacement characters; the service then refuses it
+// rather than this client throwing.
+std::string SubmissionBody(const std::string& name, int score) {
+    return nlohmann::json{{"name", name}, {"score", score}}.dump(-1, ' ', false,
+                                                                 nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<ServiceUrl> ParseUrl(const std::string& text) {
+    std::string problem;
+    std::optional<ServiceUrl> url = ServiceUrl::Parse(text, problem);
+    if (!url) {
+        engine::Log::Error("Leaderboard: ignoring service address \"" + text + "\": " + problem);
+    }
+    return url;
+}
+
+ServiceUrl UrlOrDefault(const std::string& text) {
+    if (std::optional<ServiceUrl> url = ParseUrl(text)) {
+        return *url;
+    }
+    std::string unused;
+    return *ServiceUrl::Parse(HttpLeaderboardSettings::defaultUrl, unused);
+}
+
+}  // namespace
+
+// Callbacks wait in `waiting` under a request id, on the main thread only; the worker hands back
+// just the ids of finished requests, whose results it has stored beforehand.
+class HttpLeaderboardClient::Impl {
+public:
+    explicit Impl(const HttpLeaderboardSettings& settings)
+        : target{UrlOrDefault(settings.baseUrl), std::max(settings.connectTimeout, shortestTimeout),
+                 std::max(settings.readTimeout, shortestTimeout)},
+          worker(settings.maxWaitingRequests, [this] { exchange.Interrupt(); }) {}
+
+    std::uint64_t Await(std::function<void()> deliver) {
+        const std::uint64_t id = nextId++;
+        waiting.emplace(id, std::move(deliver));
+        return id;
+    }
+
+    // Any thread: the request's result is stored and its callback may run.
+    void Finish(std::uint64_t id) {
+        std::lock_guard lock(finishedMutex);
+        finished.push_back(id);
+    }
+
+    int Poll() {
+        std::vector<std::uint64_t> ready;
+        {
+            std::lock_guard lock(finishedMutex);
+            ready.swap(finished);
+        }
+        int ran = 0;
+        for (const std::uint64_t id : ready) {
+            const auto found = waiting.find(id);
+            std::function<void()> deliver = std::move(found->second);
+            waiting.erase(found);
+            deliver();
+            ++ran;
+        }
+        return ran;
+    }
+
+    HttpExchange::Target target;
+    HttpExchange exchange;
+    std::mutex finishedMutex;
+    std::vector<std::uint64_t> finished;
+    std::unordered_map<std::uint64_t, std::function<void()>> waiting;
+    std::uint64_t nextId = 1;
+    // Last, so it is joined before anything its jobs use goes away.
+    RequestWorker worker;
+};
+
+HttpLeaderboardClient::HttpLeaderboardClient()
+    : HttpLeaderboardClient(HttpLeaderboardSettings::FromEnvironment()) {}
+
+HttpLeaderboardClient::HttpLeaderboardClient(HttpLeaderboardSettings settings)
+    : impl(std::make_unique<Impl>(settings)) {
+    engine::Log::Info("Leaderboard service at " + impl->target.url.Text());
+}
+
+HttpLeaderboardClient::~HttpLeaderboardClient() = default;
+
+bool HttpLeaderboardClient::SetBaseUrl(const std::string& url) {
+    std::optional<ServiceUrl> parsed = ParseUrl(url);
+    if (parsed) {
+        impl->target.url = *parsed;
+    }
+    return parsed.has_value();
+}
+
+std::string HttpLeaderboardClient::BaseUrl() const {
+    return impl->target.url.Text();
+}
+
+void HttpLeaderboardClient::SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds read) {
+    impl->target.connectTimeout = std::max(connect, shortestTimeout);
+    impl->target.readTimeout = std::max(read, shortestTimeout);
+}
+
+template <typename Value, typename Read>
+void HttpLeaderboardClient::Send(Operation operation, std::optional<LeaderboardFailure> refusal,
+                                 std::string method, std::string path, std::string body, Read read,
+                                 std::function<void(const LeaderboardResult<Value>&)> done) {
+    using Result = LeaderboardResult<Value>;
+    // Written before the request is reported finished, read only after.
+    auto result = std::make_shared<std::optional<Result>>();
+    const std::uint64_t id =
+        impl->Await([operation, result, done = std::move(done)] { Deliver(operation, done, **result); });
+    if (refusal) {
+        *result = Result::Failed(*refusal);
+        impl->Finish(id);
+        return;
+    }
+    Impl& state = *impl;
+    const bool queued = state.worker.TryPost(
+        [&state, id, result, read, target = state.target,
+         request = HttpExchange::Request{std::move(method), std::move(path), std::move(body)}] {
+            try {
+                const LeaderboardResult<HttpReply> reply = state.exchange.Send(target, request);
+                *result = reply.Ok() ? read(reply.value()) : Result::Failed(reply.failure());
+            } catch (const std::exception& error) {
+                *result = Result::Failed({LeaderboardFailure::Kind::Unreachable, 0, error.what()});
+            }
+            state.Finish(id);
+        });
+    if (!queued) {
+        *result = Result::Failed({LeaderboardFailure::Kind::QueueFull, 0, ""});
+        impl->Finish(id);
+    }
+}
+
+void HttpLeaderboardClient::UploadEntry(const std::string& boardKey, const std::string& name, int score,
+                                        UploadCallback done) {
+    Send<LeaderboardEntry>(
+        Operation::Upload, EntryRules::CheckBoardKey(boardKey), "POST", EntriesPath(boardKey),
+        SubmissionBody(name, score),
+        [name](const HttpReply& reply) { return LeaderboardReplies::ReadStanding(reply, name); },
+        std::move(done));
+}
+
+void HttpLeaderboardClient::FetchEntries(const std::string& boardKey, int limit, FetchCallback done) {
+    Send<std::vector<LeaderboardEntry>>(
+        Operation::Fetch, EntryRules::CheckFetch(boardKey, limit), "GET",
+        EntriesPath(boardKey) + "?limit=" + std::to_string(limit), "",
+        [limit](const HttpReply& reply) { return LeaderboardReplies::ReadBoard(reply, limit); },
+        std::move(done));
+}
+
+void HttpLeaderboardClient::TestReachability(ReachabilityCallback done) {
+    Send<std::monostate>(Operation::Reachability, std::nullopt, "GET", "/health", "",
+                         LeaderboardReplies::ReadHealth, std::move(done));
+}
+
+int HttpLeaderboardClient::Poll() {
+    return impl->Poll();
+}
+
+}  // namespace services

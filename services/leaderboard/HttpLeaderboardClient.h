@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "services/leaderboard/HttpLeaderboardSettings.h"
+#include "services/leaderboard/LeaderboardClient.h"
+
+namespace services {
+
+// The leaderboard client for the real service, over HTTP+JSON:
+//   GET  /health                            reachability
+//   POST /api/boards/{key}/entries          upload {"name": ..., "score": ...}
+//   GET  /api/boards/{key}/entries?limit=N  fetch
+// Requests run in order on a worker thread with connect and read timeouts, so the frame loop
+// never waits on the network; answers wait in a queue that Poll drains. Callbacks never leave the
+// main thread: they are stored, run and dropped there. Destruction drops the queued requests,
+// cuts the one being sent short and joins the worker; callbacks still owed are dropped unrun.
+class HttpLeaderboardClient : public LeaderboardClient {
+public:
+    // Settings from the environment (JALANAN_LEADERBOARD_URL), defaults otherwise.
+    HttpLeaderboardClient();
+    // An unusable settings.baseUrl is logged and replaced by the default address.
+    explicit HttpLeaderboardClient(HttpLeaderboardSettings settings);
+    ~HttpLeaderboardClient() override;
+    HttpLeaderboardClient(const HttpLeaderboardClient&) = delete;
+    HttpLeaderboardClient& operator=(const HttpLeaderboardClient&) = delete;
+
+    // Address for the requests made from now on. An unusable one is logged and ignored (false).
+    bool SetBaseUrl(const std::string& url);
+    // The address in use, as understood: "http://HOST:PORT[/PATH]".
+    std::string BaseUrl() const;
+    // Timeouts for the requests made from now on; each is at least 1 ms.
+    void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds read);
+
+    void UploadEntry(const std::string& boardKey, const std::string& name, int score,
+                     UploadCallback done) override;
+    void FetchEntries(const std::string& boardKey, int limit, FetchCallback done) override;
+    void TestReachability(ReachabilityCallback done) override;
+    int Poll() override;
+
+private:
+    class Impl;
+
+    // Queues one request whose reply `read` turns into the callback's result; a `refusal` fails it
+    // without sending. The callback runs in a later Poll either way.
+    template <typename Value, typename Read>
+    void Send(Operation operation, std::optional<LeaderboardFailure> refusal, std::string method,
+              std::string path, std::string body, Read read,
+              std::function<void(const LeaderboardResult<Value>&)> done);
+
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace services

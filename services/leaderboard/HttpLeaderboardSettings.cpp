@@ -1,0 +1,16 @@
+#include "services/leaderboard/HttpLeaderboardSettings.h"
+
+#include <cstdlib>
+
+namespace services {
+
+HttpLeaderboardSettings HttpLeaderboardSettings::FromEnvironment() {
+    HttpLeaderboardSettings settings;
+    const char* url = std::getenv(urlVariable);
+    if (url && *url) {
+        settings.baseUrl = url;
+    }
+    return settings;
+}
+
+}  // namespace services

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace services {
+
+// What the service sent back: the status and the whole body.
+struct HttpReply {
+    int status = 0;
+    std::string body;
+};
+
+}  // namespace services

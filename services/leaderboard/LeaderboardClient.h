@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "services/leaderboard/LeaderboardEntry.h"
+#include "services/leaderboard/LeaderboardResult.h"
+
+namespace services {
+
+// The player's standing after an upload: the entry the board now holds for that name, which keeps
+// the best score the name ever uploaded.
+using UploadResult = LeaderboardResult<LeaderboardEntry>;
+// The top of a board, best first.
+using FetchResult = LeaderboardResult<std::vector<LeaderboardEntry>>;
+// Ok when the service answered its health check.
+using ReachabilityResult = LeaderboardResult<std::monostate>;
+
+using UploadCallback = std::function<void(const UploadResult&)>;
+using FetchCallback = std::function<void(const FetchResult&)>;
+using ReachabilityCallback = std::function<void(const ReachabilityResult&)>;
+
+// The game's way to an online leaderboard, identified by a public board key. Every request is
+// asynchronous: it returns at once, and its callback runs exactly once, later, inside Poll, on the
+// thread that calls Poll, whether the request succeeded or failed. A client destroyed first drops
+// the callbacks still owed without running them. Main thread only.
+class LeaderboardClient {
+public:
+    enum class Operation { Upload, Fetch, Reachability };
+
+    // The most entries one fetch returns, and the limit used when the caller wants them all.
+    static constexpr int maxFetchLimit = 100;
+
+    virtual ~LeaderboardClient() = default;
+
+    // Publishes `score` under `name` on the board; a lower score never replaces a higher one.
+    virtual void UploadEntry(const std::string& boardKey, const std::string& name, int score,
+                             UploadCallback done) = 0;
+    // Asks for the best `limit` (1 to maxFetchLimit) entries of the board, best first.
+    virtual void FetchEntries(const std::string& boardKey, int limit, FetchCallback done) = 0;
+    // Asks whether the service answers at all.
+    virtual void TestReachability(ReachabilityCallback done) = 0;
+
+    // Runs the callbacks of every request whose answer has arrived; call once per frame. Callbacks
+    // may start new requests; those are answered in a later Poll. Answers how many callbacks ran.
+    virtual int Poll() = 0;
+
+    static const char* OperationName(Operation operation);
+
+protected:
+    // Runs a finished request's callback, after an error line in the log when it failed, so every
+    // client reports failures alike.
+    template <typename Value>
+    static void Deliver(Operation operation, const std::function<void(const LeaderboardResult<Value>&)>& done,
+                        const LeaderboardResult<Value>& result) {
+        if (!result.Ok()) {
+            LogFailure(operation, result.failure());
+        }
+        if (done) {
+            done(result);
+        }
+    }
+
+private:
+    static void LogFailure(Operation operation, const LeaderboardFailure& failure);
+};
+
+}  // namespace services

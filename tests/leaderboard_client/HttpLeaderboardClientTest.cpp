@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CannedServer.h"
+#include "LocalService.h"
+#include "LoopbackPort.h"
+#include "Outcome.h"
+#include "TestSupport.h"
+#include "engine/core/LogCapture.h"
+#include "services/leaderboard/HttpLeaderboardClient.h"
+
+using services::HttpLeaderboardClient;
+using services::HttpLeaderboardSettings;
+using Kind = services::LeaderboardFailure::Kind;
+using namespace std::chrono_literals;
+
+namespace {
+
+HttpLeaderboardSettings SettingsFor(const std::string& url) {
+    HttpLeaderboardSettings settings;
+    settings.baseUrl = url;
+    return settings;
+}
+
+// Records every outcome of one client's requests, in the order the callbacks ran.
+struct Answers {
+    std::vector<Outcome> outcomes;
+
+    services::UploadCallback Upload() {
+        return [this](const services::UploadResult& r) { outcomes.push_back(Outcome::Of(r)); };
+    }
+    services::FetchCallback Fetch() {
+        return [this](const services::FetchResult& r) { outcomes.push_back(Outcome::Of(r)); };
+    }
+    services::ReachabilityCallback Reach() {
+        return [this](const services::ReachabilityResult& r) { outcomes.push_back(Outcome::Of(r)); };
+    }
+    bool Count(std::size_t count) const { return outcomes.size() >= count; }
+};
+
+TEST(HttpLeaderboardClient, TellsWhetherTheServiceAnswers) {
+    LocalService service;
+    LoopbackPort closed(false);
+    HttpLeaderboardClient client(SettingsFor(closed.Url()));
+    Answers answers;
+
+    client.TestReachability(answers.Reach());
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+    ASSERT_TRUE(client.SetBaseUrl(service.Url()));
+    client.TestReachability(answers.Reach());
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(2); }));
+
+    EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::Unreachable));
+    EXPECT_EQ(answers.outcomes[1], Outcome::Entries({}));
+}
+
+TEST(HttpLeaderboardClient, GivesUpOnAServiceThatNeverAnswers) {
+    LoopbackPort silent(true);
+    HttpLeaderboardClient client(SettingsFor(silent.Url()));
+    client.SetTimeouts(1000ms, 200ms);
+    engine::LogCapture log;
+    Answers answers;
+
+    client.UploadEntry(BoardKey(), "Budi", 10, answers.Upload());
+    client.FetchEntries(BoardKey(), 5, answers.Fetch());
+    client.TestReachability(answers.Reach());
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(3); }));
+
+    const std::vector<Outcome> timedOut(3, Outcome::Failed(Kind::Timeout));
+    EXPECT_EQ(answers.outcomes, timedOut);
+    EXPECT_TRUE(log.Contains("Leaderboard reachability test failed: timed out: no reply from " +
+                             silent.Url() + " within 200 ms"));
+}
+
+struct MalformedCase {
+    std::string what;
+    int status;
+    std::string body;
+};
+
+TEST(HttpLeaderboardClient, FailsEveryRequestWhoseReplyIsNotTheService) {
+    const std::vector<MalformedCase> cases = {
+        {"a web page", 200, "<html><body>Welcome to the router</body></html>"},
+        {"JSON of another shape", 200, R"({"status":"fine","entries":[]})"},
+        {"cut short", 200, R"([{"rank":1,"name":"Bu)"},
+        {"a reply too long to hold", 200, "[" + std::string(70 * 1024, ' ') + "]"},
+    };
+    for (const MalformedCase& malformed : cases) {
+        SCOPED_TRACE(malformed.what);
+        CannedServer canned(malformed.status, malformed.body);
+        HttpLeaderboardClient client(SettingsFor(canned.Url()));
+        Answers answers;
+
+        client.UploadEntry(BoardKey(), "Budi", 10, answers.Upload());
+        client.FetchEntries(BoardKey(), 5, answers.Fetch());
+        client.TestReachability(answers.Reach());
+        ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(3); }));
+
+        EXPECT_EQ(answers.outcomes, std::vector<Outcome>(3, Outcome::Failed(Kind::BadResponse)));
+    }
+}
+
+TEST(HttpLeaderboardClient, ReportsAnErrorStatusWithTheServiceText) {
+    CannedServer failing(500, R"({"error":"disk full"})");
+    HttpLeaderboardClient client(SettingsFor(failing.Url()));
+    engine::LogCapture log;
+    Answers answers;
+
+    client.UploadEntry(BoardKey(), "Budi", 10, answers.Upload());
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+
+    EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::HttpStatus, 500));
+    EXPECT_TRUE(log.Contains("Leaderboard upload failed: HTTP 500: disk full"));
+}
+
+TEST(HttpLeaderboardClient, FailsAReplyThatIsNotHttp) {
+    LoopbackPort port(true);
+    HttpLeaderboardClient client(SettingsFor(port.Url()));
+    Answers answers;
+
+    client.TestReachability(answers.Reach());
+    ASSERT_TRUE(port.AcceptOne(2s));
+    port.AnswerLast("SSH-2.0-OpenSSH_9.2\r\n\r\n");
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+
+    EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::BadResponse));
+}
+
+// The menu's cycle: the upload's callback asks for the board and the health check.
+TEST(HttpLeaderboardClient, RunsCallbacksOnlyInsidePollOnThePollingThread) {
+    LocalService service;
+    HttpLeaderboardClient client(SettingsFor(service.Url()));
+    const std::thread::id gameThread = std::this_thread::get_id();
+    bool polling = false;
+    int outsidePoll = 0;
+    int offThread = 0;
+    Answers answers;
+    const auto check = [&] {
+        outsidePoll += polling ? 0 : 1;
+        offThread += std::this_thread::get_id() == gameThread ? 0 : 1;
+    };
+    const auto fetched = answers.Fetch();
+    const auto reached = answers.Reach();
+
+    client.UploadEntry(BoardKey('3'), "Budi", 1500, [&](const services::UploadResult& result) {
+        check();
+        answers.outcomes.push_back(Outcome::Of(result));
+        client.FetchEntries(BoardKey('3'), 5, [&, fetched](const services::FetchResult& r) {
+            check();
+            fetched(r);
+        });
+        client.TestReachability([&, reached](const services::ReachabilityResult& r) {
+            check();
+            reached(r);
+        });
+    });
+    client.FetchEntries("not a key", 5, [&, fetched](const services::FetchResult& r) {
+        check();
+        fetched(r);
+    });
+    // Long enough for the loopback service to have answered; nothing may run without a Poll.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(answers.outcomes.empty());
+
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!answers.Count(4) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(2ms);
+        polling = true;
+        client.Poll();
+        polling = false;
+    }
+    ASSERT_TRUE(answers.Count(4));
+    EXPECT_EQ(outsidePoll, 0);
+    EXPECT_EQ(offThread, 0);
+    EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::InvalidRequest));
+    EXPECT_EQ(answers.outcomes[1], Outcome::Entries({{1, "Budi", 1500}}));
+    EXPECT_EQ(answers.outcomes[2], Outcome::Entries({{1, "Budi", 1500}}));
+    EXPECT_EQ(answers.outcomes[3], Outcome::Entries({}));
+}
+
+// Records on which thread the callback it rides in is destroyed.
+struct DropWitness {
+    std::thread::id* droppedOn;
+    ~DropWitness() { *droppedOn = std::this_thread::get_id(); }
+};
+
+TEST(HttpLeaderboardClient, DestructionDropsOwedCallbacksWithoutWaitingForAStalledService) {
+    LoopbackPort silent(true);
+    auto client = std::make_unique<HttpLeaderboardClient>(SettingsFor(silent.Url()));
+    client->SetTimeouts(1000ms, 30000ms);
+    int ran = 0;
+    std::thread::id droppedOn;
+    auto witness = std::make_shared<DropWitness>(&droppedOn);
+    client->TestReachability([&ran, witness](const services::ReachabilityResult&) { ++ran; });
+    witness.reset();
+    client->FetchEntries(BoardKey(), 5, [&ran](const services::FetchResult&) { ++ran; });
+    client->UploadEntry(BoardKey(), "Budi", 10, [&ran](const services::UploadResult&) { ++ran; });
+    ASSERT_TRUE(silent.AcceptOne(2s)) << "the first request never reached the port";
+
+    std::thread::id destroyedOn;
+    auto destroyed = std::async(std::launch::async, [&] {
+        destroyedOn = std::this_thread::get_id();
+        client.reset();
+    });
+    // Far below the read timeout: the request in flight is cut short, not waited out.
+    ASSERT_EQ(destroyed.wait_for(5s), std::future_status::ready);
+
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(droppedOn, destroyedOn);
+}
+
+TEST(HttpLeaderboardClient, FailsRequestsBeyondTheQueueAtOnce) {
+    LoopbackPort silent(true);
+    HttpLeaderboardSettings settings = SettingsFor(silent.Url());
+    settings.maxWaitingRequests = 2;
+    settings.readTimeout = 30000ms;
+    HttpLeaderboardClient client(settings);
+    Answers answers;
+
+    client.TestReachability(answers.Reach());
+    ASSERT_TRUE(silent.AcceptOne(2s));
+    client.TestReachability(answers.Reach());
+    client.TestReachability(answers.Reach());
+    client.TestReachability(answers.Reach());
+
+    EXPECT_EQ(client.Poll(), 1);
+    EXPECT_EQ(answers.outcomes, std::vector<Outcome>{Outcome::Failed(Kind::QueueFull)});
+}
+
+// Restores the address variable as it was before the test.
+class AddressVariable : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* value = getenv(HttpLeaderboardSettings::urlVariable);
+        before = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    void TearDown() override {
+        if (before) {
+            setenv(HttpLeaderboardSettings::urlVariable, before->c_str(), 1);
+        } else {
+            unsetenv(HttpLeaderboardSettings::urlVariable);
+        }
+    }
+    std::optional<std::string> before;
+};
+
+TEST_F(AddressVariable, ChoosesTheServiceAddress) {
+    LocalService service;
+    setenv(HttpLeaderboardSettings::urlVariable, service.Url().c_str(), 1);
+    HttpLeaderboardClient client;
+    Answers answers;
+
+    client.TestReachability(answers.Reach());
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+
+    EXPECT_EQ(client.BaseUrl(), service.Url());
+    EXPECT_EQ(answers.outcomes[0], Outcome::Entries({}));
+}
+
+TEST_F(AddressVariable, AnUnusableAddressIsLoggedAndTheDefaultKept) {
+    engine::LogCapture log;
+    unsetenv(HttpLeaderboardSettings::urlVariable);
+    EXPECT_EQ(HttpLeaderboardClient().BaseUrl(), "http://127.0.0.1:8787");
+    setenv(HttpLeaderboardSettings::urlVariable, "https://scores.example", 1);
+    HttpLeaderboardClient client;
+
+    EXPECT_EQ(client.BaseUrl(), "http://127.0.0.1:8787");
+    EXPECT_TRUE(
+        log.Contains("Leaderboard: ignoring service address \"https://scores.example\": the address must "
+                     "start with http:// (secure connections are not supported)"));
+    EXPECT_FALSE(client.SetBaseUrl("http://127.0.0.1:99999"));
+    EXPECT_EQ(client.BaseUrl(), "http://127.0.0.1:8787");
+}
+
+}  // namespace
