@@ -43,15 +43,15 @@ void HouseAdOverlay::BuildCard(engine::SceneObject& canvas, const HouseAdCreativ
     Widgets::AddImage(card, "sprites/ui_panel_frame.svg", engine::Rgba::White());
 
     engine::SceneObject& picture =
-        Widgets::AddPiece(card, "HouseAdPicture", Widgets::Pinned(cardTop, {0, -90}, {520, 560}));
+        Widgets::AddPiece(card, "HouseAdPicture", Widgets::Pinned(cardTop, {0, -210}, {480, 400}));
     Widgets::AddImage(picture, creative.sprite, engine::Rgba::White()).preserveAspect = true;
 
     engine::SceneObject& title =
-        Widgets::AddPiece(card, "HouseAdTitle", Widgets::Pinned(cardTop, {0, -680}, {820, 180}));
+        Widgets::AddPiece(card, "HouseAdTitle", Widgets::Pinned(cardTop, {0, -640}, {820, 180}));
     Widgets::AddText(title, creative.title, 64.0f, true, TextAnchor::MiddleCenter, Widgets::navy);
 
     engine::SceneObject& body =
-        Widgets::AddPiece(card, "HouseAdBody", Widgets::Pinned(cardTop, {0, -880}, {800, 160}));
+        Widgets::AddPiece(card, "HouseAdBody", Widgets::Pinned(cardTop, {0, -850}, {800, 160}));
     Widgets::AddText(body, creative.body, 44.0f, false, TextAnchor::UpperCenter, Widgets::navy);
 
     engine::SceneObject& action =
@@ -101,14 +101,11 @@ void HouseAdOverlay::Refresh(const HouseAdTimer& timer) {
 }
 
 bool HouseAdOverlay::IsOnScreen() const {
-    return root && !root->IsDestroyed();
+    return Widgets::IsStanding(root);
 }
 
 void HouseAdOverlay::Remove() {
-    if (IsOnScreen()) {
-        root->scene().Destroy(*root);
-    }
-    root.Reset(nullptr);
+    Widgets::TakeDown(root);
     caption.Reset(nullptr);
     progress.Reset(nullptr);
     closeButton.Reset(nullptr);

@@ -56,6 +56,17 @@ engine::Text& HouseAdWidgets::AddText(engine::SceneObject& object, const std::st
     return label;
 }
 
+bool HouseAdWidgets::IsStanding(const engine::ObjectRef<engine::SceneObject>& root) {
+    return root && !root->IsDestroyed();
+}
+
+void HouseAdWidgets::TakeDown(engine::ObjectRef<engine::SceneObject>& root) {
+    if (IsStanding(root)) {
+        root->scene().Destroy(*root);
+    }
+    root.Reset(nullptr);
+}
+
 void HouseAdWidgets::AddAdMark(engine::SceneObject& parent, const Layout& layout, engine::Rgba color) {
     engine::SceneObject& mark = AddPiece(parent, parent.name + "Mark", layout);
     AddText(mark, "Iklan", layout.size.y * 0.7f, true, engine::TextAnchor::MiddleLeft, color);

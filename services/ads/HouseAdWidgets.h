@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Rgba.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/TextMesh.h"
@@ -46,6 +47,10 @@ public:
                                    engine::Rgba color);
     static engine::Text& AddText(engine::SceneObject& object, const std::string& text, float fontSize,
                                  bool bold, engine::TextAnchor alignment, engine::Rgba color);
+    // The root still stands: neither removed nor gone with its scene.
+    static bool IsStanding(const engine::ObjectRef<engine::SceneObject>& root);
+    // Destroys the root and its pieces, if it still stands, and forgets it.
+    static void TakeDown(engine::ObjectRef<engine::SceneObject>& root);
     // The small "Iklan" mark every ad carries, so the player can tell an ad from the game.
     static void AddAdMark(engine::SceneObject& parent, const Layout& layout, engine::Rgba color);
 };

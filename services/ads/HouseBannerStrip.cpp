@@ -50,14 +50,11 @@ void HouseBannerStrip::Build(engine::Scene& scene, const HouseAdCreative& creati
 }
 
 bool HouseBannerStrip::IsOnScreen() const {
-    return root && !root->IsDestroyed();
+    return Widgets::IsStanding(root);
 }
 
 void HouseBannerStrip::Remove() {
-    if (IsOnScreen()) {
-        root->scene().Destroy(*root);
-    }
-    root.Reset(nullptr);
+    Widgets::TakeDown(root);
 }
 
 }  // namespace services::ads

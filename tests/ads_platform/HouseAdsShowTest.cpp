@@ -6,6 +6,10 @@
 #include "HouseAdsScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 
 namespace services::ads {
 namespace {
@@ -161,6 +165,28 @@ INSTANTIATE_TEST_SUITE_P(Table, HouseAdsShowFailure,
                          [](const ::testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(HouseAdsShow, AdShownFromAGameButtonCoversItAndTakesItsTaps) {
+    const auto ad = LoadInterstitial();
+    log.Listen(*ad);
+    engine::SceneObject& canvas = scene->CreateObject("GameCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& revive = scene->CreateObject("ReviveButton", &canvas);
+    revive.AddComponent<engine::UiRect>().sizeDelta = {600.0f, 300.0f};
+    revive.AddComponent<engine::Image>();
+    int presses = 0;
+    revive.AddComponent<engine::Button>().onClick.push_back([&] {
+        ++presses;
+        ad->Show();
+    });
+    RunFrames(1);
+
+    Tap("ReviveButton");
+    EXPECT_TRUE(Widget("HouseAd"));
+    EXPECT_EQ(log.events(), (Events{"opened", "impression"}));
+    Tap("ReviveButton");
+    EXPECT_EQ(presses, 1) << "the game's button lies under the ad";
+}
 
 TEST_F(HouseAdsShow, DestroyedAdRaisesNothingAndLeavesTheScreen) {
     const auto ad = LoadRewarded();
