@@ -5,7 +5,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,7 +15,6 @@
 #include "game/SpawnEnemy.h"
 #include "game/SpawnerPosition.h"
 #include "game/data/EnemyProfileStore.h"
-#include "game/managers/AudioManager.h"
 #include "game/managers/CameraManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PoolManager.h"
@@ -26,6 +24,7 @@
 #include "game/scenes/EnemyTemplate.h"
 #include "game/scenes/RidingInterface.h"
 #include "game/scenes/RidingTemplates.h"
+#include "game/scenes/SceneAudio.h"
 #include "game/util/GameAssets.h"
 
 using engine::SceneObject;
@@ -117,15 +116,6 @@ engine::Camera& MakeCamera(engine::Scene& scene) {
     camera.backgroundColor = {0.16f, 0.17f, 0.2f, 1.0f};
     cameraObject.AddComponent<engine::CameraNoise>();
     return camera;
-}
-
-AudioManager& MakeAudio(engine::Scene& scene) {
-    SceneObject& object = scene.CreateObject("AudioManager");
-    auto& audio = object.AddComponent<AudioManager>();
-    audio.audioSourceBgm = &scene.CreateObject("Bgm", &object).AddComponent<engine::AudioSource>();
-    audio.audioSourceSfxEffect =
-        &scene.CreateObject("Sfx Effect", &object).AddComponent<engine::AudioSource>();
-    return audio;
 }
 
 void MakeCameraManager(engine::Scene& scene, engine::Camera& camera) {
@@ -285,7 +275,7 @@ void BuildRidingScene(engine::Scene& scene) {
     scene.BeginBuild();
     engine::Camera& camera = MakeCamera(scene);
     scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>();
-    MakeAudio(scene);
+    SceneAudio::Make(scene);
     MakeCameraManager(scene, camera);
     RidingInterface::Make(scene);
     const Pools pools = MakePools(scene, profiles);
