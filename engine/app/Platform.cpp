@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -55,8 +57,11 @@ std::unique_ptr<Platform> Platform::Open(const AppOptions& options, std::string&
         return nullptr;
     }
     std::unique_ptr<Platform> platform(new Platform(options.headless, window));
+    // Nobody sees a headless window, so its frames stay in memory instead of being copied to it.
     platform->renderBackend =
-        SdlRenderBackend::CreateForWindow(*window, {frameWidth, frameHeight}, options.headless, error);
+        options.headless
+            ? SdlRenderBackend::CreateOffscreen({frameWidth, frameHeight}, error)
+            : SdlRenderBackend::CreateForWindow(*window, {frameWidth, frameHeight}, false, error);
     if (!platform->renderBackend) {
         return nullptr;
     }
@@ -84,28 +89,24 @@ RenderBackend& Platform::backend() {
     return *renderBackend;
 }
 
+// Pointer events come in window coordinates; the frame fills the window's middle at the largest
+// scale that fits, as SdlRenderBackend::Present shows it.
 void Platform::UpdateInputMapping() {
     int windowWidth = 0;
     int windowHeight = 0;
-    int drawableWidth = 0;
-    int drawableHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &drawableWidth, &drawableHeight);
-    // The letterbox is measured in drawable pixels; pointer events come in window coordinates.
-    const float toWindowX =
-        drawableWidth > 0 ? static_cast<float>(windowWidth) / static_cast<float>(drawableWidth) : 1.0f;
-    const float toWindowY =
-        drawableHeight > 0 ? static_cast<float>(windowHeight) / static_cast<float>(drawableHeight) : 1.0f;
-    const PixelRect box = renderBackend->LetterboxRect();
+    const float width = static_cast<float>(windowWidth);
+    const float height = static_cast<float>(windowHeight);
+    const float scale = std::min(width / frameWidth, height / frameHeight);
     SdlInputSource::WindowMapping mapping;
-    mapping.left = static_cast<float>(box.x) * toWindowX;
-    mapping.top = static_cast<float>(box.y) * toWindowY;
-    mapping.width = static_cast<float>(box.width) * toWindowX;
-    mapping.height = static_cast<float>(box.height) * toWindowY;
-    mapping.windowWidth = static_cast<float>(windowWidth);
-    mapping.windowHeight = static_cast<float>(windowHeight);
-    mapping.frameWidth = static_cast<float>(frameWidth);
-    mapping.frameHeight = static_cast<float>(frameHeight);
+    mapping.width = frameWidth * scale;
+    mapping.height = frameHeight * scale;
+    mapping.left = (width - mapping.width) * 0.5f;
+    mapping.top = (height - mapping.height) * 0.5f;
+    mapping.windowWidth = width;
+    mapping.windowHeight = height;
+    mapping.frameWidth = frameWidth;
+    mapping.frameHeight = frameHeight;
     inputSource->SetMapping(mapping);
 }
 

@@ -23,6 +23,8 @@ struct SdlRenderBackend::Batch {
 namespace {
 
 constexpr std::size_t reservedQuads = 4096;
+// SDL's software blending has its fast paths for this layout of the frame.
+constexpr Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -88,8 +90,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(PixelSize output, std::string& error) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, frameFormat);
     if (!surface) {
         error = std::string("Cannot make an offscreen frame: ") + SDL_GetError();
         return nullptr;
@@ -122,8 +123,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& 
 }
 
 bool SdlRenderBackend::MakeFrameTarget(std::string& error) {
-    frameTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, output.width,
-                                    output.height);
+    frameTarget =
+        SDL_CreateTexture(renderer, frameFormat, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
     if (!frameTarget || SDL_SetRenderTarget(renderer, frameTarget) != 0) {
         error = std::string("Cannot make the frame texture: ") + SDL_GetError();
         return false;
@@ -247,6 +248,10 @@ void SdlRenderBackend::Clear(Rgba colour) {
 }
 
 void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) {
+    // Invisible quads (a faded-out overlay) change no pixel but would still cost a full blend.
+    if (ToByte(tint.a) == 0) {
+        return;
+    }
     if (batch->quadCount() > 0 && (batch->texture != texture || batch->blend != blend)) {
         Flush();
     }
