@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -35,7 +36,7 @@ TEST_F(ScriptedAds, LoadsAnswerAsScriptedInOrderPerFormat) {
     std::vector<std::string> answers;
     const auto record = [&answers](const std::string& what) {
         return [&answers, what](auto ad, std::optional<AdError> error) {
-            answers.push_back(what + (ad ? " ad" : " " + std::string(AdErrorCodeName(error->code))));
+            answers.push_back(fmt::format("{} {}", what, ad ? "ad" : AdErrorCodeName(error.value().code)));
         };
     };
     platform.LoadInterstitialAd("first", record("first"));
@@ -55,12 +56,15 @@ TEST_F(ScriptedAds, LoadsAnswerAsScriptedInOrderPerFormat) {
 TEST_F(ScriptedAds, EmptyUnitIdIsRefusedBeforeAnyScriptIsUsed) {
     platform.ScriptLoad(AdFormat::Rewarded, ScriptedAdPlatform::LoadScript::Fail(AdErrorCode::NetworkError));
     std::optional<AdErrorCode> refused;
-    platform.LoadRewardedAd("", [&](auto, std::optional<AdError> error) { refused = error->code; });
+    const auto recordRefusal = [&refused](auto, const std::optional<AdError>& error) {
+        refused = error ? std::optional<AdErrorCode>(error->code) : std::nullopt;
+    };
+    platform.LoadRewardedAd("", recordRefusal);
     platform.Poll();
     EXPECT_EQ(refused, AdErrorCode::InvalidRequest);
     EXPECT_TRUE(platform.loadRequests().empty());
 
-    platform.LoadRewardedAd("rewarded", [&](auto, std::optional<AdError> error) { refused = error->code; });
+    platform.LoadRewardedAd("rewarded", recordRefusal);
     platform.Poll();
     EXPECT_EQ(refused, AdErrorCode::NetworkError) << "the scripted failure waited for this load";
 }
