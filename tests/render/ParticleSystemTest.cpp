@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/NullRenderBackend.h"
+#include "RecordedScene.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
-class Particles : public ::testing::Test {
+class Particles : public RecordedScene {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Screen::SetSize(90, 160);
-        scene = std::make_unique<Scene>("Particles");
-        SceneObject& eye = scene->CreateObject("Main Camera");
-        eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
-        eye.AddComponent<Camera>().orthographicSize = 8.0f;
+        RecordedScene::SetUp();
         effect = &scene->CreateObject("Explosion");
         effect->SetActive(false);
         particles = &effect->AddComponent<ParticleSystem>();
@@ -29,23 +17,9 @@ protected:
         particles->startLifetime = 0.5f;
         particles->startSpeed = 4.0f;
     }
-    void TearDown() override {
-        scene.reset();
-        Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
-    }
 
-    void Frame(float seconds = 0.1f) {
-        Time::BeginFrame(seconds);
-        scene->RunStarts();
-        scene->RunUpdate();
-        scene->RunLateUpdate();
-        scene->EndFrame();
-        scene->Service<RenderService>().Render(backend);
-        backend.Present();
-    }
+    void Frame(float seconds = 0.1f) { RecordedScene::Frame(seconds); }
 
-    NullRenderBackend backend{{90, 160}};
-    std::unique_ptr<Scene> scene;
     SceneObject* effect = nullptr;
     ParticleSystem* particles = nullptr;
 };
@@ -125,4 +99,4 @@ TEST_F(Particles, TheSameSeedRepeatsTheSameBurst) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

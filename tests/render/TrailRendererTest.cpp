@@ -1,50 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/NullRenderBackend.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
+#include "RecordedScene.h"
 #include "engine/render/TrailRenderer.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
-class Trail : public ::testing::Test {
+class Trail : public RecordedScene {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Screen::SetSize(90, 160);
-        scene = std::make_unique<Scene>("Trails");
-        SceneObject& eye = scene->CreateObject("Main Camera");
-        eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
-        eye.AddComponent<Camera>().orthographicSize = 8.0f;
+        RecordedScene::SetUp();
         bullet = &scene->CreateObject("Bullet");
         trail = &bullet->AddComponent<TrailRenderer>();
         trail->time = 0.5f;
     }
-    void TearDown() override {
-        scene.reset();
-        Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
-    }
 
-    void Frame(float seconds = 0.1f) {
-        Time::BeginFrame(seconds);
-        scene->RunStarts();
-        scene->RunUpdate();
-        scene->RunLateUpdate();
-        scene->EndFrame();
-        scene->Service<RenderService>().Render(backend);
-        backend.Present();
-    }
-
+    void Frame(float seconds = 0.1f) { RecordedScene::Frame(seconds); }
     void MoveTo(float x, float y) { bullet->transform().SetPosition({x, y, 0.0f}); }
 
-    NullRenderBackend backend{{90, 160}};
-    std::unique_ptr<Scene> scene;
     SceneObject* bullet = nullptr;
     TrailRenderer* trail = nullptr;
 };
@@ -112,4 +85,4 @@ TEST_F(Trail, WidthNarrowsAndColourFadesTowardsTheTail) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test
