@@ -5,7 +5,7 @@
 
 #include "services/leaderboard/LeaderboardClient.h"
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 bool IsLowercaseHexDigit(char c) {
@@ -47,4 +47,4 @@ std::optional<LeaderboardFailure> EntryRules::CheckFetch(std::string_view key, i
     return CheckBoardKey(key);
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -6,7 +6,7 @@
 
 #include "services/leaderboard/LeaderboardFailure.h"
 
-namespace services {
+namespace services::leaderboard {
 
 // The shapes of what goes to and comes from the leaderboard service.
 class EntryRules {
@@ -31,4 +31,4 @@ private:
     static constexpr long long maxScore = 2147483647;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -93,4 +93,4 @@ void HttpExchange::Attach(httplib::Client* client) {
     current = client;
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -13,7 +13,7 @@ namespace httplib {
 class Client;
 }
 
-namespace services {
+namespace services::leaderboard {
 
 // Sends one HTTP request at a time to the leaderboard service and waits for the reply, on the
 // calling thread; another thread may cut the wait short with Interrupt.
@@ -50,4 +50,4 @@ private:
     httplib::Client* current = nullptr;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

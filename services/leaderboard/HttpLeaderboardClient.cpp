@@ -12,7 +12,7 @@
 #include "services/leaderboard/LeaderboardReplies.h"
 #include "services/leaderboard/RequestWorker.h"
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 constexpr std::chrono::milliseconds shortestTimeout{1};
@@ -180,4 +180,4 @@ int HttpLeaderboardClient::Poll() {
     return impl->Poll();
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -8,7 +8,7 @@
 #include "services/leaderboard/HttpLeaderboardSettings.h"
 #include "services/leaderboard/LeaderboardClient.h"
 
-namespace services {
+namespace services::leaderboard {
 
 // The leaderboard client for the real service, over HTTP+JSON:
 //   GET  /health                            reachability
@@ -54,4 +54,4 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace services {
+namespace services::leaderboard {
 
 HttpLeaderboardSettings HttpLeaderboardSettings::FromEnvironment() {
     HttpLeaderboardSettings settings;
@@ -13,4 +13,4 @@ HttpLeaderboardSettings HttpLeaderboardSettings::FromEnvironment() {
     return settings;
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace services {
+namespace services::leaderboard {
 
 // How HttpLeaderboardClient reaches the service. The timeouts are short because a menu waits on
 // the answers; a service that is down should show its message within seconds.
@@ -26,4 +26,4 @@ struct HttpLeaderboardSettings {
     static HttpLeaderboardSettings FromEnvironment();
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

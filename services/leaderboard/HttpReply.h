@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace services {
+namespace services::leaderboard {
 
 // What the service sent back: the status and the whole body.
 struct HttpReply {
@@ -10,4 +10,4 @@ struct HttpReply {
     std::string body;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

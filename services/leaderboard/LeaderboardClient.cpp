@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace services {
+namespace services::leaderboard {
 
 const char* LeaderboardClient::OperationName(Operation operation) {
     switch (operation) {
@@ -21,4 +21,4 @@ void LeaderboardClient::LogFailure(Operation operation, const LeaderboardFailure
                        " failed: " + failure.Describe());
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

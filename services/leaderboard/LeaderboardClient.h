@@ -8,7 +8,7 @@
 #include "services/leaderboard/LeaderboardEntry.h"
 #include "services/leaderboard/LeaderboardResult.h"
 
-namespace services {
+namespace services::leaderboard {
 
 // The player's standing after an upload: the entry the board now holds for that name, which keeps
 // the best score the name ever uploaded.
@@ -23,9 +23,9 @@ using FetchCallback = std::function<void(const FetchResult&)>;
 using ReachabilityCallback = std::function<void(const ReachabilityResult&)>;
 
 // The game's way to an online leaderboard, identified by a public board key. Every request is
-// asynchronous: it returns at once, and its callback runs exactly once, later, inside Poll, on the
-// thread that calls Poll, whether the request succeeded or failed. A client destroyed first drops
-// the callbacks still owed without running them. Main thread only.
+// asynchronous: it returns at once, and its callback runs once, later, inside Poll, on the thread
+// that calls Poll, with the result or the reason it failed. A client destroyed first drops the
+// callbacks still owed without running them. Main thread only.
 class LeaderboardClient {
 public:
     enum class Operation { Upload, Fetch, Reachability };
@@ -67,4 +67,4 @@ private:
     static void LogFailure(Operation operation, const LeaderboardFailure& failure);
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace services {
+namespace services::leaderboard {
 
 // One line of a leaderboard as the service reports it.
 struct LeaderboardEntry {
@@ -16,4 +16,4 @@ struct LeaderboardEntry {
     bool operator==(const LeaderboardEntry&) const = default;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -1,6 +1,6 @@
 #include "services/leaderboard/LeaderboardFailure.h"
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 std::string KindText(const LeaderboardFailure& failure) {
@@ -28,4 +28,4 @@ std::string LeaderboardFailure::Describe() const {
     return detail.empty() ? kindText : kindText + ": " + detail;
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

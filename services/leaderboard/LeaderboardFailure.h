@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace services {
+namespace services::leaderboard {
 
 // Why a leaderboard request brought no result.
 struct LeaderboardFailure {
@@ -33,4 +33,4 @@ struct LeaderboardFailure {
     bool operator==(const LeaderboardFailure&) const = default;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

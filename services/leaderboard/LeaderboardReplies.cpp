@@ -7,7 +7,7 @@
 
 #include "services/leaderboard/EntryRules.h"
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 using nlohmann::json;
@@ -145,4 +145,4 @@ ReachabilityResult LeaderboardReplies::ReadHealth(const HttpReply& reply) {
     });
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

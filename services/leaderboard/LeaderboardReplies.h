@@ -5,7 +5,7 @@
 #include "services/leaderboard/HttpReply.h"
 #include "services/leaderboard/LeaderboardClient.h"
 
-namespace services {
+namespace services::leaderboard {
 
 // Reads the service's replies into results. Anything but a 200 is an HttpStatus failure carrying
 // the service's error text; a 200 whose body breaks the promised shape in any field is a
@@ -21,4 +21,4 @@ public:
     static ReachabilityResult ReadHealth(const HttpReply& reply);
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

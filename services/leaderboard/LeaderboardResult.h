@@ -5,7 +5,7 @@
 
 #include "services/leaderboard/LeaderboardFailure.h"
 
-namespace services {
+namespace services::leaderboard {
 
 // What a leaderboard request brought: its value, or the reason it failed.
 template <typename Value>
@@ -29,4 +29,4 @@ private:
     std::variant<Value, LeaderboardFailure> outcome;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace services {
+namespace services::leaderboard {
 
 LeaderboardEntry MemoryBoard::Submit(const std::string& name, int score) {
     const auto found =
@@ -36,4 +36,4 @@ std::vector<MemoryBoard::Stored> MemoryBoard::RankedCopy() const {
     return ranked;
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -6,7 +6,7 @@
 
 #include "services/leaderboard/LeaderboardEntry.h"
 
-namespace services {
+namespace services::leaderboard {
 
 // One leaderboard held in memory, ranked as the service ranks: one entry per name keeping its
 // best score, equal scores ordered by who reached them first.
@@ -31,4 +31,4 @@ private:
     std::uint64_t nextReached = 1;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

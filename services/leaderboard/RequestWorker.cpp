@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 // How often an interrupt is repeated while the running job has not noticed it yet.
@@ -72,4 +72,4 @@ void RequestWorker::Run() {
     }
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace services {
+namespace services::leaderboard {
 
 // One background thread running jobs one after another from a bounded queue. The thread blocks
 // SIGPIPE, so a job writing to a connection the other side has closed gets an error instead of
@@ -40,4 +40,4 @@ private:
     std::thread thread;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -5,7 +5,7 @@
 
 #include "services/leaderboard/EntryRules.h"
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 constexpr const char* nameRule = "name must be 1 to 12 ASCII letters or digits";
@@ -133,4 +133,4 @@ std::vector<LeaderboardEntry> ScriptedLeaderboardClient::Top(const std::string& 
     return board == boards.end() ? std::vector<LeaderboardEntry>{} : board->second.Top(limit);
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -10,7 +10,7 @@
 #include "services/leaderboard/LeaderboardClient.h"
 #include "services/leaderboard/MemoryBoard.h"
 
-namespace services {
+namespace services::leaderboard {
 
 // A leaderboard client with its boards in memory, for tests of the game: it ranks and refuses
 // as the service does, answers after a chosen number of frames, and can be told to fail or to
@@ -70,4 +70,4 @@ private:
     std::vector<Waiting> waiting;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

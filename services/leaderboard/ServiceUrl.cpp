@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace services {
+namespace services::leaderboard {
 namespace {
 
 constexpr std::string_view scheme = "http://";
@@ -75,4 +75,4 @@ std::string ServiceUrl::Text() const {
     return std::string(scheme) + host + ":" + std::to_string(port) + basePath;
 }
 
-}  // namespace services
+}  // namespace services::leaderboard

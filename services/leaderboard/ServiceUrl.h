@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace services {
+namespace services::leaderboard {
 
 // Where the leaderboard service listens: "http://HOST[:PORT][/PATH]". Plain HTTP only; the path,
 // when given, is put in front of every request path (a service behind a proxy).
@@ -29,4 +29,4 @@ private:
     std::string basePath;
 };
 
-}  // namespace services
+}  // namespace services::leaderboard

@@ -12,9 +12,9 @@
 #include "services/leaderboard/HttpLeaderboardClient.h"
 #include "services/leaderboard/ScriptedLeaderboardClient.h"
 
-using services::LeaderboardClient;
-using services::LeaderboardEntry;
-using Kind = services::LeaderboardFailure::Kind;
+using namespace services::leaderboard;
+
+using Kind = LeaderboardFailure::Kind;
 
 namespace {
 
@@ -28,20 +28,19 @@ struct Step {
 
 Request Upload(const std::string& key, const std::string& name, int score) {
     return [=](LeaderboardClient& client, std::function<void(Outcome)> answer) {
-        client.UploadEntry(key, name, score,
-                           [answer](const services::UploadResult& r) { answer(Outcome::Of(r)); });
+        client.UploadEntry(key, name, score, [answer](const UploadResult& r) { answer(Outcome::Of(r)); });
     };
 }
 
 Request Fetch(const std::string& key, int limit) {
     return [=](LeaderboardClient& client, std::function<void(Outcome)> answer) {
-        client.FetchEntries(key, limit, [answer](const services::FetchResult& r) { answer(Outcome::Of(r)); });
+        client.FetchEntries(key, limit, [answer](const FetchResult& r) { answer(Outcome::Of(r)); });
     };
 }
 
 Request Reach() {
     return [](LeaderboardClient& client, std::function<void(Outcome)> answer) {
-        client.TestReachability([answer](const services::ReachabilityResult& r) { answer(Outcome::Of(r)); });
+        client.TestReachability([answer](const ReachabilityResult& r) { answer(Outcome::Of(r)); });
     };
 }
 
@@ -92,11 +91,11 @@ protected:
     void SetUp() override {
         if (GetParam() == "http") {
             service.emplace();
-            services::HttpLeaderboardSettings settings;
+            HttpLeaderboardSettings settings;
             settings.baseUrl = service->Url();
-            client = std::make_unique<services::HttpLeaderboardClient>(settings);
+            client = std::make_unique<HttpLeaderboardClient>(settings);
         } else {
-            client = std::make_unique<services::ScriptedLeaderboardClient>();
+            client = std::make_unique<ScriptedLeaderboardClient>();
         }
     }
 

@@ -16,9 +16,9 @@
 #include "engine/core/LogCapture.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
 
-using services::HttpLeaderboardClient;
-using services::HttpLeaderboardSettings;
-using Kind = services::LeaderboardFailure::Kind;
+using namespace services::leaderboard;
+
+using Kind = LeaderboardFailure::Kind;
 using namespace std::chrono_literals;
 
 namespace {
@@ -33,16 +33,16 @@ HttpLeaderboardSettings SettingsFor(const std::string& url) {
 struct Answers {
     std::vector<Outcome> outcomes;
 
-    services::UploadCallback Upload() {
-        return [this](const services::UploadResult& r) { outcomes.push_back(Outcome::Of(r)); };
+    UploadCallback Upload() {
+        return [this](const UploadResult& r) { outcomes.push_back(Outcome::Of(r)); };
     }
-    services::FetchCallback Fetch() {
-        return [this](const services::FetchResult& r) { outcomes.push_back(Outcome::Of(r)); };
+    FetchCallback Fetch() {
+        return [this](const FetchResult& r) { outcomes.push_back(Outcome::Of(r)); };
     }
-    services::ReachabilityCallback Reach() {
-        return [this](const services::ReachabilityResult& r) { outcomes.push_back(Outcome::Of(r)); };
+    ReachabilityCallback Reach() {
+        return [this](const ReachabilityResult& r) { outcomes.push_back(Outcome::Of(r)); };
     }
-    bool Count(std::size_t count) const { return outcomes.size() >= count; }
+    bool AtLeast(std::size_t count) const { return outcomes.size() >= count; }
 };
 
 TEST(HttpLeaderboardClient, TellsWhetherTheServiceAnswers) {
@@ -52,10 +52,10 @@ TEST(HttpLeaderboardClient, TellsWhetherTheServiceAnswers) {
     Answers answers;
 
     client.TestReachability(answers.Reach());
-    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(1); }));
     ASSERT_TRUE(client.SetBaseUrl(service.Url()));
     client.TestReachability(answers.Reach());
-    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(2); }));
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(2); }));
 
     EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::Unreachable));
     EXPECT_EQ(answers.outcomes[1], Outcome::Entries({}));
@@ -71,7 +71,7 @@ TEST(HttpLeaderboardClient, GivesUpOnAServiceThatNeverAnswers) {
     client.UploadEntry(BoardKey(), "Budi", 10, answers.Upload());
     client.FetchEntries(BoardKey(), 5, answers.Fetch());
     client.TestReachability(answers.Reach());
-    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(3); }));
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(3); }));
 
     const std::vector<Outcome> timedOut(3, Outcome::Failed(Kind::Timeout));
     EXPECT_EQ(answers.outcomes, timedOut);
@@ -101,7 +101,7 @@ TEST(HttpLeaderboardClient, FailsEveryRequestWhoseReplyIsNotTheService) {
         client.UploadEntry(BoardKey(), "Budi", 10, answers.Upload());
         client.FetchEntries(BoardKey(), 5, answers.Fetch());
         client.TestReachability(answers.Reach());
-        ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(3); }));
+        ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(3); }));
 
         EXPECT_EQ(answers.outcomes, std::vector<Outcome>(3, Outcome::Failed(Kind::BadResponse)));
     }
@@ -114,7 +114,7 @@ TEST(HttpLeaderboardClient, ReportsAnErrorStatusWithTheServiceText) {
     Answers answers;
 
     client.UploadEntry(BoardKey(), "Budi", 10, answers.Upload());
-    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(1); }));
 
     EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::HttpStatus, 500));
     EXPECT_TRUE(log.Contains("Leaderboard upload failed: HTTP 500: disk full"));
@@ -128,7 +128,7 @@ TEST(HttpLeaderboardClient, FailsAReplyThatIsNotHttp) {
     client.TestReachability(answers.Reach());
     ASSERT_TRUE(port.AcceptOne(2s));
     port.AnswerLast("SSH-2.0-OpenSSH_9.2\r\n\r\n");
-    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(1); }));
 
     EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::BadResponse));
 }
@@ -149,19 +149,19 @@ TEST(HttpLeaderboardClient, RunsCallbacksOnlyInsidePollOnThePollingThread) {
     const auto fetched = answers.Fetch();
     const auto reached = answers.Reach();
 
-    client.UploadEntry(BoardKey('3'), "Budi", 1500, [&](const services::UploadResult& result) {
+    client.UploadEntry(BoardKey('3'), "Budi", 1500, [&](const UploadResult& result) {
         check();
         answers.outcomes.push_back(Outcome::Of(result));
-        client.FetchEntries(BoardKey('3'), 5, [&, fetched](const services::FetchResult& r) {
+        client.FetchEntries(BoardKey('3'), 5, [&, fetched](const FetchResult& r) {
             check();
             fetched(r);
         });
-        client.TestReachability([&, reached](const services::ReachabilityResult& r) {
+        client.TestReachability([&, reached](const ReachabilityResult& r) {
             check();
             reached(r);
         });
     });
-    client.FetchEntries("not a key", 5, [&, fetched](const services::FetchResult& r) {
+    client.FetchEntries("not a key", 5, [&, fetched](const FetchResult& r) {
         check();
         fetched(r);
     });
@@ -170,13 +170,13 @@ TEST(HttpLeaderboardClient, RunsCallbacksOnlyInsidePollOnThePollingThread) {
     EXPECT_TRUE(answers.outcomes.empty());
 
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!answers.Count(4) && std::chrono::steady_clock::now() < deadline) {
+    while (!answers.AtLeast(4) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(2ms);
         polling = true;
         client.Poll();
         polling = false;
     }
-    ASSERT_TRUE(answers.Count(4));
+    ASSERT_TRUE(answers.AtLeast(4));
     EXPECT_EQ(outsidePoll, 0);
     EXPECT_EQ(offThread, 0);
     EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::InvalidRequest));
@@ -198,10 +198,10 @@ TEST(HttpLeaderboardClient, DestructionDropsOwedCallbacksWithoutWaitingForAStall
     int ran = 0;
     std::thread::id droppedOn;
     auto witness = std::make_shared<DropWitness>(&droppedOn);
-    client->TestReachability([&ran, witness](const services::ReachabilityResult&) { ++ran; });
+    client->TestReachability([&ran, witness](const ReachabilityResult&) { ++ran; });
     witness.reset();
-    client->FetchEntries(BoardKey(), 5, [&ran](const services::FetchResult&) { ++ran; });
-    client->UploadEntry(BoardKey(), "Budi", 10, [&ran](const services::UploadResult&) { ++ran; });
+    client->FetchEntries(BoardKey(), 5, [&ran](const FetchResult&) { ++ran; });
+    client->UploadEntry(BoardKey(), "Budi", 10, [&ran](const UploadResult&) { ++ran; });
     ASSERT_TRUE(silent.AcceptOne(2s)) << "the first request never reached the port";
 
     std::thread::id destroyedOn;
@@ -258,7 +258,7 @@ TEST_F(AddressVariable, ChoosesTheServiceAddress) {
     Answers answers;
 
     client.TestReachability(answers.Reach());
-    ASSERT_TRUE(PollUntil(client, [&] { return answers.Count(1); }));
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(1); }));
 
     EXPECT_EQ(client.BaseUrl(), service.Url());
     EXPECT_EQ(answers.outcomes[0], Outcome::Entries({}));

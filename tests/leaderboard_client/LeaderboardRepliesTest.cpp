@@ -7,9 +7,9 @@
 #include "Outcome.h"
 #include "services/leaderboard/LeaderboardReplies.h"
 
-using services::HttpReply;
-using services::LeaderboardReplies;
-using Kind = services::LeaderboardFailure::Kind;
+using namespace services::leaderboard;
+
+using Kind = LeaderboardFailure::Kind;
 
 namespace {
 

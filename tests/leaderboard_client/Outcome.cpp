@@ -1,6 +1,6 @@
 #include "Outcome.h"
 
-using services::LeaderboardFailure;
+using namespace services::leaderboard;
 
 namespace {
 
@@ -10,19 +10,19 @@ Outcome FromFailure(const LeaderboardFailure& failure) {
 
 }  // namespace
 
-Outcome Outcome::Of(const services::UploadResult& result) {
+Outcome Outcome::Of(const UploadResult& result) {
     return result.Ok() ? Entries({result.value()}) : FromFailure(result.failure());
 }
 
-Outcome Outcome::Of(const services::FetchResult& result) {
+Outcome Outcome::Of(const FetchResult& result) {
     return result.Ok() ? Entries(result.value()) : FromFailure(result.failure());
 }
 
-Outcome Outcome::Of(const services::ReachabilityResult& result) {
+Outcome Outcome::Of(const ReachabilityResult& result) {
     return result.Ok() ? Entries({}) : FromFailure(result.failure());
 }
 
-Outcome Outcome::Entries(std::vector<services::LeaderboardEntry> entries) {
+Outcome Outcome::Entries(std::vector<LeaderboardEntry> entries) {
     Outcome outcome;
     outcome.entries = std::move(entries);
     return outcome;

@@ -10,15 +10,16 @@
 // are left out; they are texts for the log.
 struct Outcome {
     bool ok = true;
-    services::LeaderboardFailure::Kind kind = services::LeaderboardFailure::Kind::Unreachable;
+    services::leaderboard::LeaderboardFailure::Kind kind =
+        services::leaderboard::LeaderboardFailure::Kind::Unreachable;
     int status = 0;
-    std::vector<services::LeaderboardEntry> entries;
+    std::vector<services::leaderboard::LeaderboardEntry> entries;
 
-    static Outcome Of(const services::UploadResult& result);
-    static Outcome Of(const services::FetchResult& result);
-    static Outcome Of(const services::ReachabilityResult& result);
-    static Outcome Entries(std::vector<services::LeaderboardEntry> entries);
-    static Outcome Failed(services::LeaderboardFailure::Kind kind, int status = 0);
+    static Outcome Of(const services::leaderboard::UploadResult& result);
+    static Outcome Of(const services::leaderboard::FetchResult& result);
+    static Outcome Of(const services::leaderboard::ReachabilityResult& result);
+    static Outcome Entries(std::vector<services::leaderboard::LeaderboardEntry> entries);
+    static Outcome Failed(services::leaderboard::LeaderboardFailure::Kind kind, int status = 0);
 
     bool operator==(const Outcome&) const = default;
 };

@@ -17,7 +17,7 @@ TEST(RequestWorker, AJobWritingToAClosedConnectionLeavesTheProcessRunning) {
     close(ends[0]);
     std::promise<long> written;
     {
-        services::RequestWorker worker(1, [] {});
+        services::leaderboard::RequestWorker worker(1, [] {});
         ASSERT_TRUE(worker.TryPost([&] { written.set_value(write(ends[1], "x", 1)); }));
         EXPECT_EQ(written.get_future().get(), -1);
     }

@@ -10,9 +10,8 @@
 #include "engine/core/LogCapture.h"
 #include "services/leaderboard/ScriptedLeaderboardClient.h"
 
-using services::LeaderboardClient;
-using services::LeaderboardFailure;
-using services::ScriptedLeaderboardClient;
+using namespace services::leaderboard;
+
 using Kind = LeaderboardFailure::Kind;
 using Operation = LeaderboardClient::Operation;
 
@@ -38,11 +37,10 @@ TEST(ScriptedLeaderboardClient, AnswersAfterTheChosenNumberOfFrames) {
         ScriptedLeaderboardClient client;
         client.SetBehaviourForAll({latency, std::nullopt, true});
         const auto reach = [&](std::optional<Outcome>& answer) {
-            client.TestReachability([&](const services::ReachabilityResult& r) { answer = Outcome::Of(r); });
+            client.TestReachability([&](const ReachabilityResult& r) { answer = Outcome::Of(r); });
         };
         const auto fetch = [&](std::optional<Outcome>& answer) {
-            client.FetchEntries(BoardKey(), 5,
-                                [&](const services::FetchResult& r) { answer = Outcome::Of(r); });
+            client.FetchEntries(BoardKey(), 5, [&](const FetchResult& r) { answer = Outcome::Of(r); });
         };
         EXPECT_EQ(PollThatAnswers(client, reach), latency + 1);
         EXPECT_EQ(PollThatAnswers(client, fetch), latency + 1);
@@ -57,9 +55,8 @@ TEST(ScriptedLeaderboardClient, AFailingOperationChangesNothingAndIsLogged) {
     std::vector<Outcome> outcomes;
 
     client.UploadEntry(BoardKey(), "Budi", 5000,
-                       [&](const services::UploadResult& r) { outcomes.push_back(Outcome::Of(r)); });
-    client.FetchEntries(BoardKey(), 5,
-                        [&](const services::FetchResult& r) { outcomes.push_back(Outcome::Of(r)); });
+                       [&](const UploadResult& r) { outcomes.push_back(Outcome::Of(r)); });
+    client.FetchEntries(BoardKey(), 5, [&](const FetchResult& r) { outcomes.push_back(Outcome::Of(r)); });
     client.Poll();
 
     EXPECT_EQ(outcomes, (std::vector<Outcome>{Outcome::Failed(Kind::Unreachable),
@@ -73,7 +70,7 @@ TEST(ScriptedLeaderboardClient, ASilentServiceNeverAnswers) {
     client.SetBehaviour(Operation::Upload, {0, std::nullopt, false});
     int ran = 0;
 
-    client.UploadEntry(BoardKey(), "Budi", 10, [&](const services::UploadResult&) { ++ran; });
+    client.UploadEntry(BoardKey(), "Budi", 10, [&](const UploadResult&) { ++ran; });
     for (int frame = 0; frame < 100; ++frame) {
         client.Poll();
     }
@@ -88,7 +85,7 @@ TEST(ScriptedLeaderboardClient, KeepsTheBehaviourARequestWasMadeUnder) {
     ScriptedLeaderboardClient client;
     std::optional<Outcome> answer;
 
-    client.TestReachability([&](const services::ReachabilityResult& r) { answer = Outcome::Of(r); });
+    client.TestReachability([&](const ReachabilityResult& r) { answer = Outcome::Of(r); });
     client.SetBehaviour(Operation::Reachability, {3, LeaderboardFailure{Kind::Timeout, 0, ""}, true});
     client.Poll();
 
@@ -99,8 +96,8 @@ TEST(ScriptedLeaderboardClient, KeepsTheBehaviourARequestWasMadeUnder) {
 TEST(ScriptedLeaderboardClient, AnswersRequestsMadeInCallbacksInALaterPoll) {
     ScriptedLeaderboardClient client;
     std::optional<Outcome> board;
-    client.UploadEntry(BoardKey(), "Budi", 1500, [&](const services::UploadResult&) {
-        client.FetchEntries(BoardKey(), 5, [&](const services::FetchResult& r) { board = Outcome::Of(r); });
+    client.UploadEntry(BoardKey(), "Budi", 1500, [&](const UploadResult&) {
+        client.FetchEntries(BoardKey(), 5, [&](const FetchResult& r) { board = Outcome::Of(r); });
     });
 
     EXPECT_EQ(client.Poll(), 1);
@@ -117,8 +114,7 @@ TEST(ScriptedLeaderboardClient, SeedsBoardsOnlyWithEntriesTheServiceWouldTake) {
     client.AddEntry(BoardKey(), "Budi", 900);
     client.AddEntry(BoardKey(), "Ani", 100);
 
-    EXPECT_EQ(client.Entries(BoardKey()),
-              (std::vector<services::LeaderboardEntry>{{1, "Budi", 900}, {2, "Ani", 700}}));
+    EXPECT_EQ(client.Entries(BoardKey()), (std::vector<LeaderboardEntry>{{1, "Budi", 900}, {2, "Ani", 700}}));
     EXPECT_THROW(client.AddEntry(BoardKey(), "Too Long Name", 1), std::invalid_argument);
     EXPECT_THROW(client.AddEntry("KEY", "Budi", 1), std::invalid_argument);
     EXPECT_THROW(client.AddEntry(BoardKey(), "Budi", -1), std::invalid_argument);

@@ -5,7 +5,7 @@
 
 #include "services/leaderboard/ServiceUrl.h"
 
-using services::ServiceUrl;
+using services::leaderboard::ServiceUrl;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-bool PollUntil(services::LeaderboardClient& client, const std::function<bool()>& done,
+bool PollUntil(services::leaderboard::LeaderboardClient& client, const std::function<bool()>& done,
                std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!done()) {

@@ -8,7 +8,7 @@
 
 // Polls the client as a frame loop would, every few milliseconds, until `done` holds; false when
 // `patience` ran out first.
-bool PollUntil(services::LeaderboardClient& client, const std::function<bool()>& done,
+bool PollUntil(services::leaderboard::LeaderboardClient& client, const std::function<bool()>& done,
                std::chrono::milliseconds patience = std::chrono::seconds(5));
 
 // A board key in the accepted form; `variant` gives distinct boards.
