@@ -41,9 +41,9 @@ class HouseAdsScene : public ::testing::Test {
 public:
     static constexpr engine::PixelSize output{270, 480};
     static constexpr float frameSeconds = 1.0f / 60.0f;
-    static constexpr const char* interstitialUnit = "ca-app-pub-3940256099942544/1033173712";
-    static constexpr const char* rewardedUnit = "ca-app-pub-3940256099942544/5224354917";
-    static constexpr const char* bannerUnit = "ca-app-pub-3940256099942544/6300978111";
+    static constexpr const char* interstitialUnit = "ca-app-pub-1000000000000001/2000000001";
+    static constexpr const char* rewardedUnit = "ca-app-pub-1000000000000001/2000000002";
+    static constexpr const char* bannerUnit = "ca-app-pub-1000000000000001/2000000003";
 
     void SetUp() override;
     void TearDown() override;
