@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ int Application::RunFrames(Scene& scene, int frames, float frameSeconds) {
     FrameLoop loop;
     int run = 0;
     while (run < frames && !quitRequested) {
+        Input::BeginFrame();
         loop.Step(scene, frameSeconds);
         ++run;
     }

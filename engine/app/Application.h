@@ -16,7 +16,8 @@ public:
     // Clears a quit request (a new run of the loop, a new test).
     static void ResetQuit();
 
-    // Runs frames of a fixed length on a scene, without a window, stopping early on Quit.
+    // Runs frames of a fixed length on a scene, without a window, stopping early on Quit; the input
+    // source is read before each frame, as the windowed loop does.
     // Answers the number of frames run.
     static int RunFrames(Scene& scene, int frames, float frameSeconds);
 };

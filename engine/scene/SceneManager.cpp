@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -146,6 +147,7 @@ void SceneManager::Frame(float realSeconds) {
 int SceneManager::RunFrames(int frames, float frameSeconds) {
     int run = 0;
     while (run < frames && !Application::IsQuitRequested()) {
+        Input::BeginFrame();
         Frame(frameSeconds);
         ++run;
     }

@@ -53,7 +53,8 @@ public:
     // One frame of the active scene of the given real length, then the loads' share of work, then
     // a due switch.
     static void Frame(float realSeconds);
-    // Runs frames of a fixed length, stopping early once the application is asked to quit.
+    // Runs frames of a fixed length, reading the input source before each, stopping early once the
+    // application is asked to quit.
     // Answers the number of frames run.
     static int RunFrames(int frames, float frameSeconds);
 
