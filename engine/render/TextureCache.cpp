@@ -18,10 +18,10 @@ constexpr int exactStep = 4;
 
 TextureCache::TextureCache(RenderBackend& backend) : backend(backend) {}
 
-std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
+std::size_t TextureCache::KeyHash::operator()(const KeyView& key) const {
     const std::size_t sizes =
         static_cast<std::size_t>(key.width) * 8191u + static_cast<std::size_t>(key.height);
-    return std::hash<std::string>{}(key.path) ^ (sizes * 0x9E3779B97F4A7C15ull);
+    return std::hash<std::string_view>{}(key.path) ^ (sizes * 0x9E3779B97F4A7C15ull);
 }
 
 std::string TextureCache::Resolve(const std::string& path) const {
@@ -32,8 +32,7 @@ std::string TextureCache::Resolve(const std::string& path) const {
 }
 
 const LoadedTexture& TextureCache::Svg(const std::string& path, int widthPixels, int heightPixels) {
-    Key key{path, widthPixels, heightPixels};
-    const auto found = entries.find(key);
+    const auto found = entries.find(KeyView(path, widthPixels, heightPixels));
     if (found != entries.end()) {
         return found->second;
     }
@@ -41,7 +40,7 @@ const LoadedTexture& TextureCache::Svg(const std::string& path, int widthPixels,
     if (!loaded.Ok()) {
         Log::Error(loaded.error);
     }
-    return entries.emplace(std::move(key), std::move(loaded)).first->second;
+    return entries.emplace(Key{path, widthPixels, heightPixels}, std::move(loaded)).first->second;
 }
 
 std::string TextureCache::Check(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
@@ -40,16 +41,29 @@ private:
         std::string path;
         int width;
         int height;
+    };
+    // What a lookup is made with, so finding a cached texture copies no path (no allocation per draw).
+    struct KeyView {
+        std::string_view path;
+        int width;
+        int height;
 
-        bool operator==(const Key&) const = default;
+        KeyView(std::string_view path, int width, int height) : path(path), width(width), height(height) {}
+        KeyView(const Key& key) : path(key.path), width(key.width), height(key.height) {}  // NOLINT: implicit
+        bool operator==(const KeyView&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& key) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(const KeyView& a, const KeyView& b) const { return a == b; }
     };
 
     RenderBackend& backend;
     std::string assetRoot;
-    std::unordered_map<Key, LoadedTexture, KeyHash> entries;
+    std::unordered_map<Key, LoadedTexture, KeyHash, KeyEqual> entries;
 };
 
 }  // namespace engine
