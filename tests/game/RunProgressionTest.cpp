@@ -234,7 +234,7 @@ TEST_F(RunProgression, ReviveRestoresExactlyTheGivenHealthAndCountsDownAgain) {
     EXPECT_TRUE(PanelOpen("Panel Cooldown"));
     EXPECT_TRUE(world.scene.Find("HUD")->activeSelf());
     EXPECT_EQ(world.interface->chanceRevive, 1);
-    EXPECT_EQ(world.MusicPlays("bgmRiding"), 1);
+    EXPECT_EQ(world.MusicPlays("bgmRiding"), 2) << "looping from the start, then once more after the revive";
     EXPECT_EQ(world.game->waveLevel, 2);
     world.Frames(GameWorld::countdownFrames);
     EXPECT_EQ(Time::timeScale, 1.0f);
