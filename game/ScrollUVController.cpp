@@ -1,9 +1,16 @@
 #include "game/ScrollUVController.h"
 
+#include "game/ScrollUV.h"
+
 void ScrollUVController::Start() {
     ChangeScrollUvSpeed(scrollSpeedController);
 }
 
 void ScrollUVController::ChangeScrollUvSpeed(float setSpeed) {
     scrollSpeedController = setSpeed;
+    for (ScrollUV* strip : scrollUVs) {
+        if (strip) {
+            strip->scrollSpeed = setSpeed;
+        }
+    }
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
-// Holds the common road speed. The road strips that follow it come with the scrolling road.
+class ScrollUV;
+
+// Holds the common road speed and pushes it to every road strip it drives.
 class ScrollUVController : public engine::Component {
 public:
+    // The strips driven (designer input).
+    std::vector<ScrollUV*> scrollUVs;
     // The starting road speed (designer input); afterwards the current road speed, in texture
     // offset units per game second.
     float scrollSpeedController = 0.0f;
@@ -12,7 +18,7 @@ public:
     // Before the first frame: applies the starting speed.
     void Start() override;
 
-    // Stores the new road speed.
+    // Stores the new road speed and gives it to every strip.
     void ChangeScrollUvSpeed(float setSpeed);
     float getScrollSpeedController() const { return scrollSpeedController; }
 };

@@ -8,8 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraNoise.h"
+#include "engine/render/Light2D.h"
+#include "game/DayCircle.h"
+#include "game/PhysicsLayers.h"
 #include "game/ScrollUVController.h"
 #include "game/SpawnBulletPlayer.h"
 #include "game/SpawnEnemy.h"
@@ -23,6 +27,8 @@
 #include "game/managers/SaveDataManager.h"
 #include "game/scenes/EnemyTemplate.h"
 #include "game/scenes/RidingInterface.h"
+#include "game/scenes/RidingPlayer.h"
+#include "game/scenes/RidingRoad.h"
 #include "game/scenes/RidingTemplates.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/util/GameAssets.h"
@@ -255,17 +261,17 @@ void MakeBorders(engine::Scene& scene) {
     for (const auto& wall : walls) {
         SceneObject& object = scene.CreateObject(wall.name, &borders);
         object.transform().SetPosition(engine::Vec3(wall.position));
-        object.AddComponent<engine::BoxCollider2D>().SetSize(wall.size);
+        auto& collider = object.AddComponent<engine::BoxCollider2D>();
+        collider.SetSize(wall.size);
+        collider.SetLayer(PhysicsLayers::border);
     }
 }
 
-SpawnBulletPlayer& MakePlayerGun(engine::Scene& scene, const Pools& pools) {
-    SceneObject& player = scene.CreateObject("Player");
-    player.transform().SetPosition({0.0f, -12.0f, 0.0f});
-    auto& gun = scene.CreateObject("Spawn Bullet", &player).AddComponent<SpawnBulletPlayer>();
-    gun.poolingObjectsArr.assign(pools.playerBullets.begin(), pools.playerBullets.end());
-    gun.poolingObjects = pools.playerBullets[0];
-    return gun;
+// The global light that day and night tint, starting by day.
+void MakeDayAndNight(engine::Scene& scene) {
+    SceneObject& lightObject = scene.CreateObject("Global Light 2D");
+    auto& cycle = lightObject.AddComponent<DayCircle>();
+    lightObject.AddComponent<engine::Light2D>().color = cycle.dayColor;
 }
 
 }  // namespace
@@ -279,11 +285,12 @@ void BuildRidingScene(engine::Scene& scene) {
     MakeCameraManager(scene, camera);
     RidingInterface::Make(scene);
     const Pools pools = MakePools(scene, profiles);
-    auto& road = scene.CreateObject("ScrollUVController").AddComponent<ScrollUVController>();
-    road.scrollSpeedController = startingRoadSpeed;
+    ScrollUVController& road = RidingRoad::Make(scene, startingRoadSpeed);
     SpawnEnemy& spawner = MakeSpawner(scene, pools);
-    SpawnBulletPlayer& gun = MakePlayerGun(scene, pools);
+    SpawnBulletPlayer& gun = RidingPlayer::Make(scene, pools.playerBullets).gun;
+    MakeDayAndNight(scene);
     MakeBorders(scene);
+    PhysicsLayers::Apply(scene.Service<engine::PhysicsWorld>());
     auto& game = scene.CreateObject("GameManager").AddComponent<GameManager>();
     game.spawnEnemy = &spawner;
     game.scrollUVController = &road;

@@ -12,6 +12,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Animator.h"
 #include "game/BulletPlayer.h"
+#include "game/PhysicsLayers.h"
 #include "game/PickUpItems.h"
 #include "game/PopupText.h"
 #include "game/TriggerLevelUpSkill.h"
@@ -41,7 +42,9 @@ Prefab RidingTemplates::PlayerBullet(int level) {
     const std::string name = fmt::format("Player Bullet Lv{}", level);
     return Prefab(name, [name, level](engine::Scene& scene) -> SceneObject& {
         SceneObject& bullet = MakeBody(scene, name, "Bullet");
-        bullet.AddComponent<engine::BoxCollider2D>().SetSize({0.4f, 1.0f});
+        auto& collider = bullet.AddComponent<engine::BoxCollider2D>();
+        collider.SetSize({0.4f, 1.0f});
+        collider.SetLayer(PhysicsLayers::playerBullet);
         const float width = 0.55f + 0.08f * static_cast<float>(level);
         bullet
             .AddComponent<engine::SpriteRenderer>(
@@ -59,7 +62,9 @@ Prefab RidingTemplates::EnemyBullet(bool isBulletTargeting) {
     const std::string name = isBulletTargeting ? "Enemy Bullet Targeting" : "Enemy Bullet";
     return Prefab(name, [name, isBulletTargeting](engine::Scene& scene) -> SceneObject& {
         SceneObject& bullet = MakeBody(scene, name, "Enemy");
-        bullet.AddComponent<engine::CircleCollider2D>().SetRadius(0.35f);
+        auto& collider = bullet.AddComponent<engine::CircleCollider2D>();
+        collider.SetRadius(0.35f);
+        collider.SetLayer(PhysicsLayers::enemyBullet);
         const char* picture =
             isBulletTargeting ? "sprites/bullet_enemy_homing.svg" : "sprites/bullet_enemy.svg";
         bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{picture, {0.9f, 0.9f}}).sortingOrder =
@@ -102,7 +107,9 @@ Prefab RidingTemplates::PickUp(const std::string& tag, const std::string& sprite
     const std::string name = "PickUp " + tag;
     return Prefab(name, [name, tag, sprite](engine::Scene& scene) -> SceneObject& {
         SceneObject& pickUp = MakeBody(scene, name, tag);
-        pickUp.AddComponent<engine::CircleCollider2D>().SetRadius(0.9f);
+        auto& collider = pickUp.AddComponent<engine::CircleCollider2D>();
+        collider.SetRadius(0.9f);
+        collider.SetLayer(PhysicsLayers::pickUp);
         pickUp.AddComponent<engine::SpriteRenderer>(engine::Sprite{sprite, {2.0f, 2.0f}}).sortingOrder =
             pickUpSortingOrder;
         pickUp.AddComponent<PickUpItems>();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
+
+class GameManager;
+
+// The floating touch stick on the player's body: where the finger first touches, a ring and a knob
+// appear; dragging away from that centre moves the body in the drag direction, faster with the drag
+// up to one world unit. A finger held far left or right of the screen centre leans the player's
+// image towards that side; after release the lean eases back.
+class Joystick : public engine::Component {
+public:
+    // The primary pointer is held in this frame; read by the gun.
+    bool isTouch = false;
+    // World position where the current touch began (the stick's centre).
+    engine::Vec2 pointA;
+    // World position of the finger while held; keeps its last value after release.
+    engine::Vec2 pointB;
+    // The knob and the ring (designer inputs, else found by the names below when the stick first runs).
+    engine::SceneObject* inerCircle = nullptr;
+    engine::SceneObject* outerCircle = nullptr;
+    // World x of the finger, copied every frame; decides the lean.
+    float directionX = 0.0f;
+    // Lean about the screen's vertical axis (-20..20) and in the screen plane (-3..3), in degrees
+    // before doubling.
+    float slopeY = 0.0f;
+    float slopeZ = 0.0f;
+    // Rate of leaning and of easing back, per second.
+    float slopeSpeed = 10.0f;
+    // Taken from its slot when the stick first runs.
+    GameManager* gameManager = nullptr;
+    // When off the stick is hidden and does nothing (designer input).
+    bool isPlayMode = true;
+    // The player's image, turned for the lean (designer input).
+    engine::SceneObject* imgPlayer = nullptr;
+
+    static constexpr const char* knobName = "joystick inercircle";
+    static constexpr const char* ringName = "joystick outercircle";
+
+    // Before the first frame: the run controller, the knob and the ring.
+    void Start() override;
+    // Every frame: the touch, the stick's centre, the finger and the lean shown on the image.
+    void Update() override;
+    // Every physics step: moves the body by the drag and leans, or hides the stick and eases back.
+    void FixedUpdate() override;
+
+    // Moves the body by offset x move speed x step, in its own axes.
+    void MoveCharacter(engine::Vec2 offset);
+    // Leans towards the side the finger is held on, beyond 5 units from the centre.
+    void PlayerTurn();
+
+private:
+    // The world point under the pointer, or nothing without a main camera.
+    static std::optional<engine::Vec2> TouchWorldPosition();
+    void ShowStick(bool shown);
+};
