@@ -39,14 +39,14 @@ int RequestedLimit(const httplib::Request& request) {
 }
 
 // Whole seconds, rounded up so a client that waits exactly this long is admitted.
-long RetryAfterSeconds(RateLimiter::Clock::duration wait) {
+long RetryAfterSeconds(std::chrono::milliseconds wait) {
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
     return seconds < 1 ? 1 : static_cast<long>(seconds);
 }
 
 }  // namespace
 
-ApiRoutes::ApiRoutes(LeaderboardStore& store, RateLimiter& writeLimiter)
+ApiRoutes::ApiRoutes(BoardStore& store, RateLimiter& writeLimiter)
     : store(store), writeLimiter(writeLimiter) {}
 
 void ApiRoutes::Install(httplib::Server& server) {
@@ -65,7 +65,10 @@ void ApiRoutes::ReplyError(httplib::Response& response, int status, std::string_
     ReplyJson(response, status, {{"error", message}});
 }
 
+// The game's reachability test: a service whose store is down should not pass it, or the menu would
+// promise a ranking that cannot come.
 void ApiRoutes::Health(const httplib::Request&, httplib::Response& response) const {
+    store.CheckReachable();
     ReplyJson(response, 200, {{"ok", true}});
 }
 

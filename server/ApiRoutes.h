@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "server/LeaderboardStore.h"
+#include "server/BoardStore.h"
 #include "server/RateLimiter.h"
 
 namespace httplib {
@@ -14,13 +14,14 @@ struct Response;
 namespace server {
 
 // The service's HTTP API over the store:
-//   GET  /health                          -> {"ok":true}
+//   GET  /health                          -> {"ok":true}, or 503 when the store cannot be reached
 //   POST /api/boards/{key}/entries        {"name":..., "score":...} -> {"name":..., "score":..., "rank":...}
 //   GET  /api/boards/{key}/entries?limit=N -> [{"rank":1, "name":..., "score":...}, ...]
-// Refused input surfaces as BadRequest from the handlers; LeaderboardServer turns it into a 400.
+// Refused input surfaces as BadRequest from the handlers and an unreachable store as
+// StoreUnavailable; LeaderboardServer turns them into a 400 and a 503.
 class ApiRoutes {
 public:
-    ApiRoutes(LeaderboardStore& store, RateLimiter& writeLimiter);
+    ApiRoutes(BoardStore& store, RateLimiter& writeLimiter);
 
     void Install(httplib::Server& server);
 
@@ -34,7 +35,7 @@ private:
     // False (with the 429 reply written) when the client has used up its writes for now.
     bool AdmitWrite(const httplib::Request& request, httplib::Response& response);
 
-    LeaderboardStore& store;
+    BoardStore& store;
     RateLimiter& writeLimiter;
 };
 

@@ -12,6 +12,7 @@
 
 #include "server/BadRequest.h"
 #include "server/InputRules.h"
+#include "server/StoreUnavailable.h"
 
 namespace server {
 namespace {
@@ -52,6 +53,8 @@ const char* ErrorText(int status) {
             return "not found";
         case 414:
             return "request line is too long";
+        case 503:
+            return "the leaderboard store is unavailable; retry later";
         default:
             return status < 500 ? "bad request" : "internal error";
     }
@@ -59,12 +62,12 @@ const char* ErrorText(int status) {
 
 }  // namespace
 
-LeaderboardServer::LeaderboardServer(LeaderboardStore& store, ServerSettings settings,
+LeaderboardServer::LeaderboardServer(BoardStore& store, ServerSettings settings,
                                      std::shared_ptr<spdlog::logger> log)
     : settings(std::move(settings)),
       log(std::move(log)),
-      writeLimiter(this->settings.writesPerMinute, std::chrono::minutes(1)),
-      routes(store, writeLimiter),
+      writeLimiter(store.MakeRateLimiter(this->settings.writesPerMinute, std::chrono::minutes(1))),
+      routes(store, *writeLimiter),
       http(std::make_unique<httplib::Server>()) {
     ConfigureConnections();
     InstallBodyLimits();
@@ -162,7 +165,9 @@ void LeaderboardServer::InstallErrorReplies() {
             } catch (const std::exception& failure) {
                 log->error("{} {} failed: {}", Printable(request.method), Printable(request.path),
                            failure.what());
-                ApiRoutes::ReplyError(response, 500, ErrorText(500));
+                // An unreachable store is passing; the client may come back later.
+                const int status = dynamic_cast<const StoreUnavailable*>(&failure) ? 503 : 500;
+                ApiRoutes::ReplyError(response, status, ErrorText(status));
             } catch (...) {
                 log->error("{} {} failed", Printable(request.method), Printable(request.path));
                 ApiRoutes::ReplyError(response, 500, ErrorText(500));

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "server/ApiRoutes.h"
-#include "server/LeaderboardStore.h"
+#include "server/BoardStore.h"
 #include "server/RateLimiter.h"
 #include "server/ServerSettings.h"
 
@@ -18,10 +18,11 @@ class Server;
 namespace server {
 
 // The leaderboard service on one address: the API routes plus what every request gets (a log line,
-// JSON errors, body and time limits). Serves on its own threads between Start and Stop.
+// JSON errors, body and time limits). Serves on its own threads between Start and Stop. The write
+// limit is the one the store makes, so it is shared wherever the store is.
 class LeaderboardServer {
 public:
-    LeaderboardServer(LeaderboardStore& store, ServerSettings settings, std::shared_ptr<spdlog::logger> log);
+    LeaderboardServer(BoardStore& store, ServerSettings settings, std::shared_ptr<spdlog::logger> log);
     ~LeaderboardServer();
     LeaderboardServer(const LeaderboardServer&) = delete;
     LeaderboardServer& operator=(const LeaderboardServer&) = delete;
@@ -43,7 +44,7 @@ private:
 
     ServerSettings settings;
     std::shared_ptr<spdlog::logger> log;
-    RateLimiter writeLimiter;
+    std::unique_ptr<RateLimiter> writeLimiter;
     ApiRoutes routes;
     std::unique_ptr<httplib::Server> http;
     std::thread serving;

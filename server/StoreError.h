@@ -4,7 +4,8 @@
 
 namespace server {
 
-// The leaderboard database could not be opened, read or written. The message names the file.
+// The leaderboard store could not be opened, read or written. The message names the database file
+// or the Redis address.
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

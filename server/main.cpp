@@ -9,8 +9,9 @@
 
 #include "server/DataFolder.h"
 #include "server/LeaderboardServer.h"
-#include "server/LeaderboardStore.h"
 #include "server/ServerSettings.h"
+#include "server/StoreLocation.h"
+#include "server/StoreUnavailable.h"
 
 namespace {
 
@@ -54,11 +55,29 @@ std::shared_ptr<spdlog::logger> MakeLog() {
     return log;
 }
 
-int Serve(const server::ServerSettings& settings, const std::filesystem::path& database, spdlog::logger& log,
+server::StoreLocation ChosenStore(const std::string& store, const std::string& database) {
+    if (!store.empty()) {
+        return server::StoreLocation::Parse(store);
+    }
+    return server::StoreLocation::SqliteFile(database.empty() ? server::DataFolder::DefaultDatabasePath()
+                                                              : std::filesystem::path(database));
+}
+
+// A Redis that is down at start is no reason to stay down: requests get 503 until it answers.
+void ReportUnreachableStore(server::BoardStore& store, spdlog::logger& log) {
+    try {
+        store.CheckReachable();
+    } catch (const server::StoreUnavailable& outage) {
+        log.warn("{}; requests get 503 until it answers", outage.what());
+    }
+}
+
+int Serve(const server::ServerSettings& settings, const server::StoreLocation& location, spdlog::logger& log,
           std::shared_ptr<spdlog::logger> requestLog) {
-    server::LeaderboardStore store(database);
-    log.info("leaderboard database: {}", database.string());
-    server::LeaderboardServer server(store, settings, std::move(requestLog));
+    const std::unique_ptr<server::BoardStore> store = location.Open();
+    log.info("{}", location.Describe());
+    ReportUnreachableStore(*store, log);
+    server::LeaderboardServer server(*store, settings, std::move(requestLog));
     const int port = server.Start();
     log.info("listening on http://{}:{}", UrlHost(settings.host), port);
     const int signal = WaitForStop(server);
@@ -75,17 +94,24 @@ int Serve(const server::ServerSettings& settings, const std::filesystem::path& d
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Jalanan leaderboard service: boards of best scores over HTTP and JSON, kept in SQLite."};
+    CLI::App app{
+        "Jalanan leaderboard service: boards of best scores over HTTP and JSON, kept in SQLite or Redis."};
     server::ServerSettings settings;
     std::string database;
+    std::string store;
     long readTimeoutMilliseconds = settings.readTimeout.count();
     app.add_option("--host", settings.host, "Address to listen on")->capture_default_str();
     app.add_option("--port", settings.port, "TCP port; 0 picks a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
-    app.add_option("--db", database,
-                   "Database file (default: $XDG_DATA_HOME/jalanan/leaderboard.db, "
-                   "else ~/.local/share/jalanan/leaderboard.db)");
+    auto* databaseOption = app.add_option("--db", database,
+                                          "SQLite database file, the same as --store sqlite:PATH (default: "
+                                          "$XDG_DATA_HOME/jalanan/leaderboard.db, else "
+                                          "~/.local/share/jalanan/leaderboard.db)");
+    app.add_option("--store", store,
+                   "Where the boards are kept: sqlite:PATH, or redis://HOST:PORT for several service "
+                   "processes sharing one Redis (the write limit is then kept there too)")
+        ->excludes(databaseOption);
     app.add_option("--writes-per-minute", settings.writesPerMinute,
                    "Submissions admitted per client address per minute; 0 turns the limit off")
         ->check(CLI::NonNegativeNumber)
@@ -102,9 +128,7 @@ int main(int argc, char** argv) {
     BlockStopSignals();
     const auto log = MakeLog();
     try {
-        const std::filesystem::path file =
-            database.empty() ? server::DataFolder::DefaultDatabasePath() : std::filesystem::path(database);
-        return Serve(settings, file, *log, log);
+        return Serve(settings, ChosenStore(store, database), *log, log);
     } catch (const std::exception& error) {
         log->error("{}", error.what());
         return 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RunningServer.h"
+#include "TestStores.h"
 
 using nlohmann::json;
 
@@ -41,9 +42,12 @@ json Standing(const std::string& name, int score, int rank) {
 
 }  // namespace
 
+using LeaderboardApi = EachStore;
+INSTANTIATE_FOR_EACH_STORE(LeaderboardApi);
+
 // One conversation with the service, in order: each reply depends on the submissions before it.
-TEST(LeaderboardApi, AnswersTheConversationOfAGameClient) {
-    RunningServer service;
+TEST_P(LeaderboardApi, AnswersTheConversationOfAGameClient) {
+    RunningServer service(GetParam());
     httplib::Client client = service.Client();
     const std::string board = EntriesPath(BoardKey('1'));
     const std::vector<Exchange> conversation = {
@@ -95,8 +99,8 @@ TEST(LeaderboardApi, AnswersTheConversationOfAGameClient) {
     }
 }
 
-TEST(LeaderboardApi, ReturnsAHundredEntriesUnlessAskedForFewer) {
-    RunningServer service;
+TEST_P(LeaderboardApi, ReturnsAHundredEntriesUnlessAskedForFewer) {
+    RunningServer service(GetParam());
     const std::string key = BoardKey();
     for (int i = 0; i < 150; ++i) {
         service.Store().Submit(key, "Player" + std::to_string(i), i * 10);
@@ -116,8 +120,8 @@ TEST(LeaderboardApi, ReturnsAHundredEntriesUnlessAskedForFewer) {
 
 // Many players on few distinct scores, some improving later: the list must follow score, then the
 // moment each player reached that score, exactly as a simple model of the rules says.
-TEST(LeaderboardApi, OrdersEqualScoresByWhoReachedThemFirst) {
-    RunningServer service;
+TEST_P(LeaderboardApi, OrdersEqualScoresByWhoReachedThemFirst) {
+    RunningServer service(GetParam());
     httplib::Client client = service.Client();
     const std::string board = EntriesPath(BoardKey());
     struct Standing {
@@ -146,9 +150,40 @@ TEST(LeaderboardApi, OrdersEqualScoresByWhoReachedThemFirst) {
     EXPECT_EQ(JsonBody(client.Get(board)), expectedRows);
 }
 
-TEST(LeaderboardApi, LogsOneLinePerRequestEvenForPathsWithLineBreaks) {
-    RunningServer service;
+// At the top of the score range nothing of the score or of the arrival order may be lost.
+TEST_P(LeaderboardApi, KeepsTheLargestScoresExactAndTheirTiesInArrivalOrder) {
+    RunningServer service(GetParam());
     httplib::Client client = service.Client();
+    const std::string board = EntriesPath(BoardKey());
+    const int largest = 2147483647;
+    const std::vector<Exchange> submissions = {
+        {"first at the largest score", "POST", board, SubmissionBody("Dewi", largest), 200,
+         Standing("Dewi", largest, 1)},
+        {"one below it", "POST", board, SubmissionBody("Fajar", largest - 1), 200,
+         Standing("Fajar", largest - 1, 2)},
+        {"second at the largest score", "POST", board, SubmissionBody("Eka", largest), 200,
+         Standing("Eka", largest, 2)},
+        {"third at the largest score", "POST", board, SubmissionBody("Gita", largest), 200,
+         Standing("Gita", largest, 3)},
+        {"the first again keeps the lead", "POST", board, SubmissionBody("Dewi", largest), 200,
+         Standing("Dewi", largest, 1)},
+        {"raised by one to a tie ranks last of the tie", "POST", board, SubmissionBody("Fajar", largest), 200,
+         Standing("Fajar", largest, 4)},
+        {"the board", "GET", board, "", 200,
+         json::array({Row(1, "Dewi", largest), Row(2, "Eka", largest), Row(3, "Gita", largest),
+                      Row(4, "Fajar", largest)})},
+    };
+    for (const Exchange& exchange : submissions) {
+        SCOPED_TRACE(exchange.what);
+        EXPECT_EQ(JsonBody(Send(client, exchange)), exchange.reply);
+    }
+}
+
+TEST_P(LeaderboardApi, LogsOneLinePerRequestEvenForPathsWithLineBreaks) {
+    RunningServer service(GetParam());
+    httplib::Client client = service.Client();
+    // One connection, so one worker answers (and logs) the requests in the order they were sent.
+    client.set_keep_alive(true);
     const std::string board = EntriesPath(BoardKey());
     client.Get("/health");
     client.Post(board, SubmissionBody("Budi", 5), "application/json");

@@ -5,6 +5,7 @@
 
 #include "RawConnection.h"
 #include "RunningServer.h"
+#include "TestStores.h"
 
 using nlohmann::json;
 using namespace std::string_literals;
@@ -18,8 +19,16 @@ struct Refusal {
     std::string reason;
 };
 
-class BadInput : public testing::Test {
+class BadInput : public EachStore {
 protected:
+    void SetUp() override {
+        EachStore::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) {
+            service = std::make_unique<RunningServer>(GetParam());
+            client = std::make_unique<httplib::Client>(service->Client());
+        }
+    }
+
     void ExpectRefused(const httplib::Result& result, const std::string& reason) {
         ASSERT_TRUE(result) << httplib::to_string(result.error());
         EXPECT_EQ(result->status, 400);
@@ -28,10 +37,10 @@ protected:
         EXPECT_NE(body["error"].get<std::string>().find(reason), std::string::npos) << body["error"];
     }
 
-    void ExpectNothingWritten() { EXPECT_EQ(JsonBody(client.Get(EntriesPath(BoardKey()))), json::array()); }
+    void ExpectNothingWritten() { EXPECT_EQ(JsonBody(client->Get(EntriesPath(BoardKey()))), json::array()); }
 
-    RunningServer service;
-    httplib::Client client = service.Client();
+    std::unique_ptr<RunningServer> service;
+    std::unique_ptr<httplib::Client> client;
 };
 
 const std::string nameRule = "name must be 1 to 12 ASCII letters or digits";
@@ -43,7 +52,9 @@ std::string Body(const std::string& nameJson, const std::string& scoreJson) {
 
 }  // namespace
 
-TEST_F(BadInput, RefusesMalformedSubmissionsAndWritesNothing) {
+INSTANTIATE_FOR_EACH_STORE(BadInput);
+
+TEST_P(BadInput, RefusesMalformedSubmissionsAndWritesNothing) {
     const std::vector<Refusal> refusals = {
         {"empty body", "", "not valid JSON"},
         {"broken JSON", "{\"name\":\"Budi\",", "not valid JSON"},
@@ -82,19 +93,19 @@ TEST_F(BadInput, RefusesMalformedSubmissionsAndWritesNothing) {
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
-        ExpectRefused(client.Post(EntriesPath(BoardKey()), refusal.input, "application/json"),
+        ExpectRefused(client->Post(EntriesPath(BoardKey()), refusal.input, "application/json"),
                       refusal.reason);
     }
     ExpectNothingWritten();
 }
 
-TEST_F(BadInput, AcceptsABodyOfExactlyTheLimit) {
+TEST_P(BadInput, AcceptsABodyOfExactlyTheLimit) {
     std::string body = SubmissionBody("Budi", 5);
     body.resize(4096, ' ');
-    EXPECT_EQ(client.Post(EntriesPath(BoardKey()), body, "application/json")->status, 200);
+    EXPECT_EQ(client->Post(EntriesPath(BoardKey()), body, "application/json")->status, 200);
 }
 
-TEST_F(BadInput, RefusesMalformedBoardKeysOnBothRoutes) {
+TEST_P(BadInput, RefusesMalformedBoardKeysOnBothRoutes) {
     const std::string rule = "board key must be 64 lowercase hexadecimal digits";
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"empty", ""},
@@ -107,24 +118,24 @@ TEST_F(BadInput, RefusesMalformedBoardKeysOnBothRoutes) {
     };
     for (const auto& [what, key] : keys) {
         SCOPED_TRACE(what);
-        ExpectRefused(client.Get(EntriesPath(key)), rule);
-        ExpectRefused(client.Post(EntriesPath(key), SubmissionBody("Budi", 5), "application/json"), rule);
+        ExpectRefused(client->Get(EntriesPath(key)), rule);
+        ExpectRefused(client->Post(EntriesPath(key), SubmissionBody("Budi", 5), "application/json"), rule);
     }
 }
 
-TEST_F(BadInput, RefusesLimitsOutsideOneToAHundred) {
+TEST_P(BadInput, RefusesLimitsOutsideOneToAHundred) {
     const std::vector<std::string> limits = {"limit=0",    "limit=101",         "limit=-1",       "limit=abc",
                                              "limit=",     "limit=1.5",         "limit=5x",       "limit=+5",
                                              "limit=%205", "limit=99999999999", "limit=5&limit=6"};
     for (const std::string& query : limits) {
         SCOPED_TRACE(query);
-        ExpectRefused(client.Get(EntriesPath(BoardKey()) + "?" + query), "limit must");
+        ExpectRefused(client->Get(EntriesPath(BoardKey()) + "?" + query), "limit must");
     }
 }
 
 // A chunked body has no announced length, and the library would read it without bound.
-TEST_F(BadInput, RefusesChunkedBodies) {
-    RawConnection connection(service.Port(), std::chrono::seconds(5));
+TEST_P(BadInput, RefusesChunkedBodies) {
+    RawConnection connection(service->Port(), std::chrono::seconds(5));
     const std::string chunk = SubmissionBody("Budi", 5);
     std::string request =
         "POST " + EntriesPath(BoardKey()) +
@@ -140,8 +151,8 @@ TEST_F(BadInput, RefusesChunkedBodies) {
 }
 
 // Without a length the library would wait for the client to close before answering.
-TEST_F(BadInput, AnswersABodyWithoutLengthAtOnce) {
-    RawConnection connection(service.Port(), std::chrono::seconds(5));
+TEST_P(BadInput, AnswersABodyWithoutLengthAtOnce) {
+    RawConnection connection(service->Port(), std::chrono::seconds(5));
     connection.Send("POST " + EntriesPath(BoardKey()) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     const std::string reply = connection.ReadReply();
     EXPECT_EQ(reply.rfind("HTTP/1.1 400", 0), 0u) << reply;
@@ -150,8 +161,8 @@ TEST_F(BadInput, AnswersABodyWithoutLengthAtOnce) {
 
 // The test service drops a silent connection after one second; the patience of the test's reads is
 // far longer, so a service that kept the connection would show up as not closed.
-TEST_F(BadInput, DropsAClientThatStallsMidRequest) {
-    RawConnection connection(service.Port(), std::chrono::seconds(20));
+TEST_P(BadInput, DropsAClientThatStallsMidRequest) {
+    RawConnection connection(service->Port(), std::chrono::seconds(20));
     connection.Send("POST " + EntriesPath(BoardKey()) +
                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 40\r\n\r\n{\"na");
     connection.ReadUntilClosed();

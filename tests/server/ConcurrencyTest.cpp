@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "RunningServer.h"
+#include "TestStores.h"
 
 using nlohmann::json;
 
+using LeaderboardConcurrency = EachStore;
+INSTANTIATE_FOR_EACH_STORE(LeaderboardConcurrency);
+
 // Several clients at once, each with names of its own and all raising one shared name: every
 // request is answered, no entry is lost or doubled, and the shared name ends at the best score sent.
-TEST(LeaderboardConcurrency, KeepsEveryEntryAndTheBestScoreUnderParallelSubmissions) {
-    RunningServer service;
+TEST_P(LeaderboardConcurrency, KeepsEveryEntryAndTheBestScoreUnderParallelSubmissions) {
+    RunningServer service(GetParam());
     const std::string board = EntriesPath(BoardKey());
     constexpr int clients = 4;
     constexpr int submissionsPerClient = 20;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <string>
 #include <vector>
 
+#include "LeaderboardProgram.h"
 #include "RunningServer.h"
 #include "ServerProcess.h"
 #include "TempFolder.h"
+#include "server/SqliteBoardStore.h"
 
 using namespace std::chrono_literals;
 
@@ -56,23 +59,60 @@ TEST(LeaderboardProgram, ExitsWithAnErrorNamingWhatItCannotUse) {
     RunningServer portHolder;
     const std::string takenPort = std::to_string(portHolder.Port());
     const std::string freshDatabase = (folder.Path() / "fresh.db").string();
+    const std::string storeRule = "the store must be sqlite:PATH or redis://HOST:PORT";
     struct Case {
         std::string what;
         std::vector<std::string> arguments;
         std::string error;
+        int status = 1;
     };
     const std::vector<Case> cases = {
         {"a folder as the database",
          {LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--db", folder.Path().string()},
          "cannot open leaderboard database " + folder.Path().string()},
+        {"a folder as the SQLite store",
+         {LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--store", "sqlite:" + folder.Path().string()},
+         "cannot open leaderboard database " + folder.Path().string()},
         {"a port in use",
          {LEADERBOARD_SERVER_PROGRAM, "--port", takenPort, "--db", freshDatabase},
          "cannot listen on 127.0.0.1:" + takenPort},
+        {"an unknown kind of store",
+         {LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--store", "mysql://127.0.0.1:3306"},
+         storeRule + ", not \"mysql://127.0.0.1:3306\""},
+        {"a Redis address without a port",
+         {LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--store", "redis://127.0.0.1"},
+         storeRule + ", not \"redis://127.0.0.1\""},
+        {"two stores at once",
+         {LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--db", freshDatabase, "--store",
+          "redis://127.0.0.1:6379"},
+         "excludes",
+         static_cast<int>(CLI::ExitCodes::ExcludesError)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ServerProcess program(c.arguments, {});
-        EXPECT_EQ(program.WaitForExit(20s), 1);
+        EXPECT_EQ(program.WaitForExit(20s), c.status);
         EXPECT_NE(program.Log().find(c.error), std::string::npos) << program.Log();
+    }
+}
+
+// --db PATH is the short form of --store sqlite:PATH.
+TEST(LeaderboardProgram, KeepsTheBoardsInTheSqliteFileItIsGiven) {
+    TempFolder folder;
+    const std::string file = (folder.Path() / "boards.db").string();
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--db", file}, std::vector<std::string>{"--store", "sqlite:" + file}}) {
+        SCOPED_TRACE(options[0]);
+        std::filesystem::remove(file);
+        LeaderboardProgram program(LEADERBOARD_SERVER_PROGRAM, options);
+        EXPECT_EQ(program.Client()
+                      .Post(EntriesPath(BoardKey()), SubmissionBody("Budi", 5), "application/json")
+                      ->status,
+                  200);
+        program.Process().Signal(SIGTERM);
+        EXPECT_EQ(program.Process().WaitForExit(20s), 0);
+        EXPECT_NE(program.Process().Log().find("leaderboard database: " + file), std::string::npos);
+        server::SqliteBoardStore store(file);
+        EXPECT_EQ(store.Top(BoardKey(), 10), (std::vector<server::RankedEntry>{{1, "Budi", 5}}));
     }
 }

@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "server/RedisBoardStore.h"
+
 namespace {
 
 // Tests close connections while the service may still be replying; that must not end the process.
@@ -23,8 +25,17 @@ server::ServerSettings RunningServer::TestSettings() {
     return settings;
 }
 
-RunningServer::RunningServer(server::ServerSettings settings)
-    : databaseFile(folder.Path() / "leaderboard.db"),
+RunningServer::RunningServer(StoreKind kind, server::ServerSettings settings)
+    : RunningServer([this, kind] { return OpenTestStore(kind, folder.Path() / "leaderboard.db"); },
+                    std::move(settings)) {}
+
+RunningServer::RunningServer(server::RedisAddress redis, server::ServerSettings settings)
+    : RunningServer([redis] { return std::make_unique<server::RedisBoardStore>(redis); },
+                    std::move(settings)) {}
+
+RunningServer::RunningServer(std::function<std::unique_ptr<server::BoardStore>()> openStore,
+                             server::ServerSettings settings)
+    : openStore(std::move(openStore)),
       settings(std::move(settings)),
       log(std::make_shared<spdlog::logger>("requests",
                                            std::make_shared<spdlog::sinks::ostream_sink_mt>(logText))) {
@@ -37,7 +48,7 @@ RunningServer::~RunningServer() {
 }
 
 void RunningServer::Launch() {
-    store = std::make_unique<server::LeaderboardStore>(databaseFile);
+    store = openStore();
     server = std::make_unique<server::LeaderboardServer>(*store, settings, log);
     port = server->Start();
 }

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,27 +40,48 @@ std::vector<char*> CStrings(std::vector<std::string>& strings) {
     return pointers;
 }
 
+// Runs in the child between fork and exec, so only async-signal-safe calls. The exit status 127
+// tells the parent that the program could not be started.
+[[noreturn]] void BecomeProgram(int sink, pid_t parent, char** argv, char** envp) {
+    // Asked before checking the parent, so a parent that died in between is still noticed.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(127);
+    }
+    dup2(sink, STDOUT_FILENO);
+    dup2(sink, STDERR_FILENO);
+    execve(argv[0], argv, envp);
+    _exit(127);
+}
+
+int OutputFor(ServerProcess::Output output, int pipeWriteEnd) {
+    return output == ServerProcess::Output::Kept ? pipeWriteEnd : open("/dev/null", O_WRONLY | O_CLOEXEC);
+}
+
 }  // namespace
 
 ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& environment) {
+                             const std::vector<std::string>& environment, Output output) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot make a pipe for the server's log");
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    const int sink = OutputFor(output, pipeEnds[1]);
     std::vector<std::string> argumentStrings = arguments;
     std::vector<std::string> environmentStrings = MergedEnvironment(environment);
     std::vector<char*> argv = CStrings(argumentStrings);
     std::vector<char*> envp = CStrings(environmentStrings);
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = getpid();
+    pid = fork();
+    if (pid == 0) {
+        BecomeProgram(sink, parent, argv.data(), envp.data());
+    }
+    if (sink != pipeEnds[1]) {
+        close(sink);
+    }
     close(pipeEnds[1]);
     logPipe = pipeEnds[0];
-    if (failed != 0) {
+    if (pid < 0) {
         close(logPipe);
         throw std::runtime_error("cannot start " + arguments[0]);
     }

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
-// The leaderboard-server program run as a child process, its log read through a pipe.
+// A server program (leaderboard-server, redis-server) run as a child process, its log read through a
+// pipe or thrown away. The child is killed when the thread that started it ends, so a test that
+// crashes leaves no server behind.
 class ServerProcess {
 public:
-    // `environment` entries (NAME=value) are added to, or replace, this process's environment.
-    ServerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+    enum class Output { Kept, Discarded };
+
+    // `environment` entries (NAME=value) are added to, or replace, this process's environment. A
+    // discarded log suits a program run under load, whose log nobody reads and whose pipe would fill.
+    ServerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                  Output output = Output::Kept);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

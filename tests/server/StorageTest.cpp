@@ -6,15 +6,19 @@
 
 #include "RunningServer.h"
 #include "TempFolder.h"
+#include "TestStores.h"
 #include "server/DataFolder.h"
-#include "server/LeaderboardStore.h"
+#include "server/SqliteBoardStore.h"
 #include "server/StoreError.h"
 
 using nlohmann::json;
 using server::DataFolder;
 
-TEST(LeaderboardStorage, KeepsEntriesAndTheirOrderAcrossARestart) {
-    RunningServer service;
+using LeaderboardRestart = EachStore;
+INSTANTIATE_FOR_EACH_STORE(LeaderboardRestart);
+
+TEST_P(LeaderboardRestart, KeepsEntriesAndTheirOrderAcrossARestartOfTheService) {
+    RunningServer service(GetParam());
     const std::string board = EntriesPath(BoardKey());
     for (const auto& [name, score] :
          std::vector<std::pair<std::string, int>>{{"Budi", 500}, {"Ani", 700}, {"Citra", 500}}) {
@@ -34,11 +38,11 @@ TEST(LeaderboardStorage, CreatesMissingFoldersForTheDatabase) {
     TempFolder folder;
     const auto file = folder.Path() / "data" / "jalanan" / "leaderboard.db";
     {
-        server::LeaderboardStore store(file);
+        server::SqliteBoardStore store(file);
         store.Submit(BoardKey(), "Budi", 5);
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
-    server::LeaderboardStore reopened(file);
+    server::SqliteBoardStore reopened(file);
     EXPECT_EQ(reopened.Top(BoardKey(), 10), (std::vector<server::RankedEntry>{{1, "Budi", 5}}));
 }
 
@@ -62,7 +66,7 @@ TEST(LeaderboardStorage, NamesTheFileItCannotOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            server::LeaderboardStore store(c.file);
+            server::SqliteBoardStore store(c.file);
             ADD_FAILURE() << "opened " << c.file;
         } catch (const server::StoreError& error) {
             EXPECT_NE(std::string(error.what()).find(c.named.string()), std::string::npos) << error.what();

@@ -1,10 +1,11 @@
-#include "server/LeaderboardStore.h"
+#include "server/SqliteBoardStore.h"
 
 #include <sqlite3.h>
 
 #include <string>
 #include <system_error>
 
+#include "server/MemoryRateLimiter.h"
 #include "server/StoreError.h"
 
 namespace server {
@@ -51,11 +52,11 @@ void CreateFolderFor(const std::filesystem::path& file) {
 
 }  // namespace
 
-void LeaderboardStore::ConnectionCloser::operator()(sqlite3* connection) const {
+void SqliteBoardStore::ConnectionCloser::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
 }
 
-LeaderboardStore::LeaderboardStore(const std::filesystem::path& file) : file(file) {
+SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) : file(file) {
     CreateFolderFor(file);
     try {
         OpenConnection();
@@ -65,9 +66,13 @@ LeaderboardStore::LeaderboardStore(const std::filesystem::path& file) : file(fil
     PrepareStatements();
 }
 
-LeaderboardStore::~LeaderboardStore() = default;
+SqliteBoardStore::~SqliteBoardStore() = default;
 
-void LeaderboardStore::OpenConnection() {
+std::unique_ptr<RateLimiter> SqliteBoardStore::MakeRateLimiter(int limit, std::chrono::milliseconds window) {
+    return std::make_unique<MemoryRateLimiter>(limit, window);
+}
+
+void SqliteBoardStore::OpenConnection() {
     sqlite3* opened = nullptr;
     const int code =
         sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -86,7 +91,7 @@ void LeaderboardStore::OpenConnection() {
     }
 }
 
-void LeaderboardStore::PrepareStatements() {
+void SqliteBoardStore::PrepareStatements() {
     begin = std::make_unique<SqliteStatement>(connection.get(), "BEGIN IMMEDIATE");
     commit = std::make_unique<SqliteStatement>(connection.get(), "COMMIT");
     rollback = std::make_unique<SqliteStatement>(connection.get(), "ROLLBACK");
@@ -95,13 +100,13 @@ void LeaderboardStore::PrepareStatements() {
     top = std::make_unique<SqliteStatement>(connection.get(), topSql);
 }
 
-void LeaderboardStore::Execute(const char* sql) {
+void SqliteBoardStore::Execute(const char* sql) {
     if (sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw StoreError(sqlite3_errmsg(connection.get()));
     }
 }
 
-RankedEntry LeaderboardStore::Submit(std::string_view board, std::string_view name, std::int32_t score) {
+RankedEntry SqliteBoardStore::Submit(std::string_view board, std::string_view name, std::int32_t score) {
     const std::lock_guard lock(mutex);
     // One transaction, so the rank read back belongs to the score just written even when another
     // process shares the file.
@@ -117,7 +122,7 @@ RankedEntry LeaderboardStore::Submit(std::string_view board, std::string_view na
     }
 }
 
-RankedEntry LeaderboardStore::Standing(std::string_view board, std::string_view name) {
+RankedEntry SqliteBoardStore::Standing(std::string_view board, std::string_view name) {
     standing->Start().Bind(1, board).Bind(2, name);
     if (!standing->Step()) {
         throw StoreError("leaderboard database " + file.string() + ": the entry just written is missing");
@@ -129,7 +134,7 @@ RankedEntry LeaderboardStore::Standing(std::string_view board, std::string_view 
     return entry;
 }
 
-std::vector<RankedEntry> LeaderboardStore::Top(std::string_view board, int limit) {
+std::vector<RankedEntry> SqliteBoardStore::Top(std::string_view board, int limit) {
     const std::lock_guard lock(mutex);
     top->Start().Bind(1, board).Bind(2, std::int64_t{limit});
     std::vector<RankedEntry> entries;

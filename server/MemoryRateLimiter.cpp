@@ -1,11 +1,12 @@
-#include "server/RateLimiter.h"
+#include "server/MemoryRateLimiter.h"
 
 namespace server {
 
-RateLimiter::RateLimiter(int limit, Clock::duration window) : limit(limit), window(window) {}
+MemoryRateLimiter::MemoryRateLimiter(int limit, std::chrono::milliseconds window)
+    : limit(limit), window(window) {}
 
-std::optional<RateLimiter::Clock::duration> RateLimiter::Admit(const std::string& address,
-                                                               Clock::time_point now) {
+std::optional<std::chrono::milliseconds> MemoryRateLimiter::Admit(const std::string& address,
+                                                                  Clock::time_point now) {
     if (limit <= 0) {
         return std::nullopt;
     }
@@ -16,13 +17,13 @@ std::optional<RateLimiter::Clock::duration> RateLimiter::Admit(const std::string
         times.pop_front();
     }
     if (static_cast<int>(times.size()) >= limit) {
-        return times.front() + window - now;
+        return std::chrono::ceil<std::chrono::milliseconds>(times.front() + window - now);
     }
     times.push_back(now);
     return std::nullopt;
 }
 
-void RateLimiter::ForgetQuietAddresses(Clock::time_point now) {
+void MemoryRateLimiter::ForgetQuietAddresses(Clock::time_point now) {
     if (now - lastSweep < window) {
         return;
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "server/RankedEntry.h"
+#include "server/RateLimiter.h"
+
+namespace server {
+
+// Where the boards are kept: one entry per (board, name) holding the best score that name has
+// published. Implementations are safe to call from many threads. Failures throw StoreError;
+// StoreUnavailable when the store cannot be reached right now and a later call may succeed.
+class BoardStore {
+public:
+    virtual ~BoardStore() = default;
+
+    // Keeps the better of the stored and the given score, and returns the entry as it now stands.
+    // An equal score keeps its earlier place.
+    virtual RankedEntry Submit(std::string_view board, std::string_view name, std::int32_t score) = 0;
+    // The best `limit` entries of the board, best first; equal scores in the order they were reached.
+    virtual std::vector<RankedEntry> Top(std::string_view board, int limit) = 0;
+    // Throws StoreUnavailable when the store cannot be reached now.
+    virtual void CheckReachable() = 0;
+    // The limit on writes for the service over this store. It is kept beside the boards, so every
+    // service process sharing a store shares the limit too.
+    virtual std::unique_ptr<RateLimiter> MakeRateLimiter(int limit, std::chrono::milliseconds window) = 0;
+};
+
+}  // namespace server

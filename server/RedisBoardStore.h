@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/BoardStore.h"
+#include "server/RedisAddress.h"
+#include "server/RedisConnectionPool.h"
+
+namespace server {
+
+// The boards in a Redis server, for several service processes behind one load balancer. Each board
+// is a sorted set of names ordered by SortedSetScore; keep-best is ZADD GT, so concurrent
+// submissions from any number of processes can only raise an entry. A hash per board counts, for
+// each game score, how many entries have reached it, which gives the tie-break order.
+class RedisBoardStore : public BoardStore {
+public:
+    // Connects lazily: a Redis that is down now makes calls throw StoreUnavailable until it is back.
+    explicit RedisBoardStore(RedisAddress address);
+
+    RankedEntry Submit(std::string_view board, std::string_view name, std::int32_t score) override;
+    std::vector<RankedEntry> Top(std::string_view board, int limit) override;
+    void CheckReachable() override;
+    // Kept in Redis, so the limit holds across every service process using this Redis.
+    std::unique_ptr<RateLimiter> MakeRateLimiter(int limit, std::chrono::milliseconds window) override;
+
+private:
+    struct BoardKeys {
+        std::string entries;
+        std::string reached;
+    };
+
+    static BoardKeys KeysOf(std::string_view board);
+    // The entry's score and rank, read in one transaction; empty when the name has no entry yet.
+    std::optional<RankedEntry> Standing(const BoardKeys& keys, std::string_view name);
+
+    std::shared_ptr<RedisConnectionPool> pool;
+};
+
+}  // namespace server

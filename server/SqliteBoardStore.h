@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "server/BoardStore.h"
+#include "server/RankedEntry.h"
+#include "server/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace server {
+
+// The boards in one SQLite file, the default store: embedded, nothing else to run. Calls run one at
+// a time.
+class SqliteBoardStore : public BoardStore {
+public:
+    // Opens or creates the file and any missing folders above it; throws StoreError naming the file
+    // (or the folder) when that is impossible.
+    explicit SqliteBoardStore(const std::filesystem::path& file);
+    ~SqliteBoardStore() override;
+    SqliteBoardStore(const SqliteBoardStore&) = delete;
+    SqliteBoardStore& operator=(const SqliteBoardStore&) = delete;
+
+    RankedEntry Submit(std::string_view board, std::string_view name, std::int32_t score) override;
+    std::vector<RankedEntry> Top(std::string_view board, int limit) override;
+    // The file stays open from construction on, so there is nothing to reach.
+    void CheckReachable() override {}
+    // Kept in this process's memory: the SQLite store is meant for a single service process.
+    std::unique_ptr<RateLimiter> MakeRateLimiter(int limit, std::chrono::milliseconds window) override;
+
+private:
+    struct ConnectionCloser {
+        void operator()(sqlite3* connection) const;
+    };
+
+    void OpenConnection();
+    void PrepareStatements();
+    void Execute(const char* sql);
+    RankedEntry Standing(std::string_view board, std::string_view name);
+
+    std::filesystem::path file;
+    std::unique_ptr<sqlite3, ConnectionCloser> connection;
+    std::unique_ptr<SqliteStatement> begin;
+    std::unique_ptr<SqliteStatement> commit;
+    std::unique_ptr<SqliteStatement> rollback;
+    std::unique_ptr<SqliteStatement> upsert;
+    std::unique_ptr<SqliteStatement> standing;
+    std::unique_ptr<SqliteStatement> top;
+    std::mutex mutex;
+};
+
+}  // namespace server
