@@ -25,11 +25,7 @@ const std::string scriptedOpenFailure = "Scripted failure to open. (InternalErro
 // The ad object in a scene that has run its first frame, so both full-screen ads are loaded.
 class AdFormats : public ::testing::Test {
 protected:
-    void SetUp() override {
-        world.AddAds();
-        world.Frames(1);
-        world.log.Clear();
-    }
+    void SetUp() override { world.StartWithAds(); }
     AdsScript& ads() { return *world.ads; }
 
     AdsScene world;
@@ -53,9 +49,7 @@ class AdShows : public ::testing::TestWithParam<ShowCase> {};
 TEST_P(AdShows, LogEveryEventGrantOnlyAnEarnedRewardAndLoadAFreshAd) {
     const ShowCase& c = GetParam();
     AdsScene world;
-    world.AddAds();
-    world.Frames(1);
-    world.log.Clear();
+    world.StartWithAds();
     world.platform.ScriptShow(c.format, c.script);
 
     if (c.format == AdFormat::Interstitial) {
@@ -162,9 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AdFormatsBeforeLoading, GameOverBeforeTheInterstitialHasLoadedShowsNothing) {
     AdsScene world;
     world.platform.ScriptLoad(AdFormat::Interstitial, Load::Fill(4));
-    world.AddAds();
-    world.Frames(1);
-    world.log.Clear();
+    world.StartWithAds();
 
     world.ads->LoadInterstitialAd();
     EXPECT_EQ(world.Lines(), (Lines{"Interstitial ad is not ready yet.",
@@ -181,9 +173,7 @@ TEST(AdFormatsBeforeLoading, GameOverBeforeTheInterstitialHasLoadedShowsNothing)
 TEST(AdFormatsBeforeLoading, RewardedButtonWithNoAdDoesNothingAndLogsNothing) {
     AdsScene world;
     world.platform.ScriptLoad(AdFormat::Rewarded, Load::Fill(4));
-    world.AddAds();
-    world.Frames(1);
-    world.log.Clear();
+    world.StartWithAds();
 
     world.ads->LoadRewardedAd();
     world.Frames(1);

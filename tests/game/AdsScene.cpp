@@ -24,6 +24,13 @@ AdsScript& AdsScene::AddAds(bool isBannerLoadOnStart) {
     return *ads;
 }
 
+AdsScript& AdsScene::StartWithAds(bool isBannerLoadOnStart) {
+    AddAds(isBannerLoadOnStart);
+    Frames(1);
+    log.Clear();
+    return *ads;
+}
+
 void AdsScene::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         loop.Step(scene, frameSeconds);

@@ -30,6 +30,9 @@ public:
 
     // Adds the ad object with the game's values; its rewarded closed action counts its runs.
     AdsScript& AddAds(bool isBannerLoadOnStart = false);
+    // AddAds, then the first frame (the coordinator's start and the first loads' answers), then a
+    // clean log.
+    AdsScript& StartWithAds(bool isBannerLoadOnStart = false);
     void Frames(int count);
     // Copies of the error notice in the scene that are not destroyed.
     int NoticesShown() const;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "AdsScene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/managers/ads/AdsScript.h"
 #include "game/managers/ads/BannerAdManager.h"
 #include "game/managers/ads/InterstitialAdManager.h"
@@ -72,7 +71,7 @@ struct MissingCase {
     bool banner;
     bool interstitial;
     bool rewarded;
-    std::function<void(AdsScript&)> calls;
+    std::vector<void (AdsScript::*)()> calls;
     Lines expected;
     int counterAfter;
 };
@@ -103,7 +102,9 @@ TEST_P(AdsCoordinatorMissingManager, LogsNothingAtStartAndCatchesItsCallsWithThe
     EXPECT_TRUE(world.Lines().empty());
     EXPECT_TRUE(world.platform.loadRequests().empty());
 
-    c.calls(ads);
+    for (const auto call : c.calls) {
+        (ads.*call)();
+    }
     EXPECT_EQ(world.Lines(), c.expected);
     EXPECT_TRUE(world.ErrorLines().empty());
     EXPECT_EQ(ads.counterErrAd, c.counterAfter);
@@ -111,42 +112,29 @@ TEST_P(AdsCoordinatorMissingManager, LogsNothingAtStartAndCatchesItsCallsWithThe
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdsCoordinatorMissingManager,
-    ::testing::Values(MissingCase{"no banner",
+    ::testing::Values(MissingCase{"NoBanner",
                                   false,
                                   true,
                                   true,
-                                  [](AdsScript& ads) {
-                                      ads.LoadBannerAd();
-                                      ads.CleanUpBanner();
-                                  },
+                                  {&AdsScript::LoadBannerAd, &AdsScript::CleanUpBanner},
                                   {Failure("Banner Ad Can't Load !"), Failure("Banner Ad Not Found !")},
                                   AdsScript::failuresPerNotice},
                       MissingCase{
-                          "no interstitial",
+                          "NoInterstitial",
                           true,
                           false,
                           true,
-                          [](AdsScript& ads) {
-                              ads.LoadInterstitialAd();
-                              ads.CleanUpInterstitial();
-                          },
+                          {&AdsScript::LoadInterstitialAd, &AdsScript::CleanUpInterstitial},
                           {Failure("Interstitial Ad Can't Load !"), Failure("Interstitial Ad Not Found !")},
                           AdsScript::failuresPerNotice},
-                      MissingCase{"no rewarded",
+                      MissingCase{"NoRewarded",
                                   true,
                                   true,
                                   false,
-                                  [](AdsScript& ads) {
-                                      ads.LoadRewardedAd();
-                                      ads.LoadRewardedAd();
-                                  },
+                                  {&AdsScript::LoadRewardedAd, &AdsScript::LoadRewardedAd},
                                   {Failure("Video Ad Can't Load !"), Failure("Video Ad Can't Load !")},
                                   AdsScript::failuresPerNotice - 2}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsCoordinator, WithoutAPlatformEveryCallIsCaughtAndNothingCounted) {
     services::ads::AdPlatform::SetCurrent(nullptr);
@@ -171,8 +159,7 @@ TEST_F(AdsCoordinator, WithoutAPlatformEveryCallIsCaughtAndNothingCounted) {
 }
 
 TEST_F(AdsCoordinator, EveryThirdCountedFailureShowsTheNoticeForTwoSeconds) {
-    AdsScript& ads = world.AddAds();
-    world.Frames(1);
+    AdsScript& ads = world.StartWithAds();
 
     ads.ErrLoadAds();
     ads.ErrLoadAds();
@@ -182,6 +169,8 @@ TEST_F(AdsCoordinator, EveryThirdCountedFailureShowsTheNoticeForTwoSeconds) {
     EXPECT_EQ(world.NoticesShown(), 1);
     EXPECT_TRUE(ads.canvasAdsErrorHandle);
     EXPECT_EQ(ads.counterErrAd, AdsScript::failuresPerNotice);
+    EXPECT_EQ(world.scene.Find("Text Load Ads Error")->GetComponent<engine::Text>()->text,
+              world.values.errorNoticeText);
 
     ads.ErrLoadAds();
     EXPECT_EQ(ads.counterErrAd, AdsScript::failuresPerNotice) << "not counted while the notice shows";
@@ -201,8 +190,7 @@ TEST_F(AdsCoordinator, EveryThirdCountedFailureShowsTheNoticeForTwoSeconds) {
 
 // The notice mostly comes up on the game-over screen, which holds the game at time scale 0.
 TEST_F(AdsCoordinator, NoticeGoesAfterTwoRealSecondsWhileTheGameIsFrozen) {
-    AdsScript& ads = world.AddAds();
-    world.Frames(1);
+    AdsScript& ads = world.StartWithAds();
     engine::Time::timeScale = 0.0f;
     ads.InstantiateCanvasErrAds();
     ASSERT_EQ(world.NoticesShown(), 1);

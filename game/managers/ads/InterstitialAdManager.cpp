@@ -1,39 +1,13 @@
 #include "game/managers/ads/InterstitialAdManager.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
-#include "engine/core/ObjectRef.h"
 #include "game/managers/ads/AdEventLines.h"
 #include "game/managers/ads/AdObjectMissing.h"
-#include "services/ads/AdPlatform.h"
-
-using services::ads::AdError;
-using services::ads::InterstitialAd;
 
 void InterstitialAdManager::LoadInterstitialAd() {
-    Release();
-    engine::Log::Info("Loading the interstitial ad.");
-    // The answer may come after the scene has gone; the reference then reads empty.
-    services::ads::AdPlatform::Current().LoadInterstitialAd(
-        _adUnitId, [self = engine::ObjectRef<InterstitialAdManager>(this)](std::shared_ptr<InterstitialAd> ad,
-                                                                           std::optional<AdError> error) {
-            if (self) {
-                self->Loaded(std::move(ad), error);
-            }
-        });
-}
-
-void InterstitialAdManager::Loaded(std::shared_ptr<InterstitialAd> ad, const std::optional<AdError>& error) {
-    if (!ad || error) {
-        engine::Log::Error("interstitial ad failed to load an ad with error : " +
-                           AdEventLines::ErrorText(error));
-        return;
-    }
-    engine::Log::Info("Interstitial ad loaded with response : " +
-                      AdEventLines::ResponseText(ad->GetResponseInfo()));
-    Release();
-    _interstitialAd = std::move(ad);
+    RequestFresh(&services::ads::AdPlatform::LoadInterstitialAd, _adUnitId,
+                 {"Loading the interstitial ad.", "interstitial ad failed to load an ad with error : ",
+                  "Interstitial ad loaded with response : "});
 }
 
 void InterstitialAdManager::ShowInterstitialAd() {
@@ -50,9 +24,10 @@ void InterstitialAdManager::ListenToHeldAd() {
     if (!_interstitialAd) {
         throw AdObjectMissing("No interstitial ad is loaded.");
     }
-    if (std::exchange(isListeningToHeldAd, true)) {
+    if (listenedAd.lock() == _interstitialAd) {
         return;
     }
+    listenedAd = _interstitialAd;
     AdEventLines::ListenFullScreen(
         *_interstitialAd, "Interstitial ad", [this] { LoadInterstitialAd(); }, [this] { AfterFailedShow(); });
 }
@@ -63,21 +38,5 @@ void InterstitialAdManager::AfterFailedShow() {
 }
 
 void InterstitialAdManager::DestroyInterstitialAds() {
-    if (!_interstitialAd) {
-        throw AdObjectMissing("No interstitial ad is loaded.");
-    }
-    Release();
-}
-
-void InterstitialAdManager::OnDestroy() {
-    Release();
-}
-
-// Every ad let go of is destroyed first, so no event of it reaches this manager afterwards.
-void InterstitialAdManager::Release() {
-    if (_interstitialAd) {
-        _interstitialAd->Destroy();
-        _interstitialAd.reset();
-    }
-    isListeningToHeldAd = false;
+    DestroyHeld("No interstitial ad is loaded.");
 }

@@ -1,18 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "game/managers/ads/AdFormatManager.h"
-
-namespace services::ads {
-class InterstitialAd;
-struct AdError;
-}  // namespace services::ads
+#include "game/managers/ads/FullScreenAdManager.h"
+#include "services/ads/InterstitialAd.h"
 
 // The full-screen ad at game over: one loaded ad at a time, a fresh one requested after each show.
-class InterstitialAdManager : public AdFormatManager {
+class InterstitialAdManager : public FullScreenAdManager<services::ads::InterstitialAd> {
 public:
     // The interstitial's ad unit id (designer value).
     std::string _adUnitId;
@@ -26,16 +21,14 @@ public:
     void ShowInterstitialAd();
     // Destroys and forgets the held ad; throws AdObjectMissing when none is held.
     void DestroyInterstitialAds();
-    // When the scene goes: the held ad goes with it.
-    void OnDestroy() override;
+
+protected:
+    std::shared_ptr<services::ads::InterstitialAd>& HeldAd() override { return _interstitialAd; }
 
 private:
-    void Loaded(std::shared_ptr<services::ads::InterstitialAd> ad,
-                const std::optional<services::ads::AdError>& error);
     // Subscribes the event lines once per ad, however often it is asked to show.
     void ListenToHeldAd();
-    void Release();
     void AfterFailedShow();
 
-    bool isListeningToHeldAd = false;
+    std::weak_ptr<services::ads::InterstitialAd> listenedAd;
 };

@@ -2,21 +2,16 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/managers/ads/AdFormatManager.h"
-
-namespace services::ads {
-class RewardedAd;
-struct AdError;
-}  // namespace services::ads
+#include "game/managers/ads/FullScreenAdManager.h"
+#include "services/ads/RewardedAd.h"
 
 // The rewarded ad that grants a revive in the riding scene and an unlock in the menu: one loaded
 // ad at a time, a fresh one requested after each show. The grant is the scene's binding of
 // OnAdClosedEvent, run when the ad closes and only when its reward was earned.
-class VideoAdManager : public AdFormatManager {
+class VideoAdManager : public FullScreenAdManager<services::ads::RewardedAd> {
 public:
     // The rewarded ad's ad unit id (designer value).
     std::string _adUnitId;
@@ -31,13 +26,11 @@ public:
     void ShowRewardedAd();
     // Destroys and forgets the held ad; throws AdObjectMissing when none is held.
     void DestroyRewardedAd();
-    // When the scene goes: the held ad goes with it.
-    void OnDestroy() override;
+
+protected:
+    std::shared_ptr<services::ads::RewardedAd>& HeldAd() override { return _rewardedAd; }
 
 private:
-    void Loaded(std::shared_ptr<services::ads::RewardedAd> ad,
-                const std::optional<services::ads::AdError>& error);
     void AfterClose(bool rewardEarned);
     void AfterFailedShow();
-    void Release();
 };
