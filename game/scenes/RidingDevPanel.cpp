@@ -16,7 +16,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 top{0.5f, 1.0f};
-constexpr float rowHeight = 125.0f;
+constexpr float rowHeight = 120.0f;
 
 struct Attribute {
     const char* label;
@@ -71,7 +71,7 @@ void RidingDevPanel::Make(UiBuilder& ui, SceneObject& holder, InterfaceManager& 
         {"Slot Peluru", &DevTools::txtBulletSlot, 1.0f, 5.0f, 1.0f, true,
          [](DevTools& t, float v) { t.SetBulletSlot(Whole(v)); }},
     };
-    float y = -230.0f;
+    float y = -262.0f;
     for (const Attribute& attribute : attributes) {
         MakeRow(ui, frame, tools, attribute, y);
         y -= rowHeight;

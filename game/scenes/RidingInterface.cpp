@@ -72,8 +72,10 @@ engine::Image& MakeGauge(UiBuilder& ui, SceneObject& strip, const GaugeLook& loo
     ui.Picture(ui.Rect("Icon", gauge, {0.0f, 0.5f}, {44.0f, 0.0f}, {88.0f, 88.0f}), look.icon);
     SceneObject& frame = ui.Rect("Frame", gauge, {0.0f, 0.5f}, {100.0f + 160.0f, 0.0f}, {320.0f, 64.0f});
     ui.Picture(frame, "sprites/hud_gauge_frame.svg");
-    // The fill sits at (10, 12) inside the frame's art.
-    SceneObject& fill = ui.Rect("Fill", frame, {0.0f, 1.0f}, {10.0f + 148.0f, -12.0f - 18.0f}, {296.0f, 36.0f});
+    // The fill sits at (10, 12) inside the frame's art, and is the gauge's child so that hiding its
+    // parent hides the whole gauge.
+    SceneObject& fill = ui.Rect("Fill", gauge, {0.0f, 0.5f}, {100.0f + 10.0f + 148.0f, 32.0f - 12.0f - 18.0f},
+                                {296.0f, 36.0f});
     engine::Image& image = ui.Picture(fill, "sprites/hud_gauge_fill.svg", look.color);
     image.type = engine::ImageType::Filled;
     image.fillMethod = engine::FillMethod::Horizontal;

@@ -31,7 +31,7 @@ void MakeNewHighscore(UiBuilder& ui, SceneObject& frame, InterfaceManager& inter
     SceneObject& badge = ui.Rect("New Highscore", frame, top, {0.0f, -540.0f}, {700.0f, 200.0f});
     ui.Picture(ui.Rect("Badge", badge, {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, 220.0f}),
                "sprites/ui_badge_highscore.svg");
-    ui.Label(ui.Rect("Badge Text", badge, {0.0f, 0.5f}, {460.0f, 0.0f}, {480.0f, 160.0f}), "REKOR BARU!", 70.0f,
+    ui.Label(ui.Rect("Badge Text", badge, {0.0f, 0.5f}, {450.0f, 0.0f}, {500.0f, 160.0f}), "REKOR BARU!", 62.0f,
              engine::TextAnchor::MiddleCenter, UiBuilder::coral);
     badge.SetActive(false);
     interface.moneyNewHighscore = &badge;

@@ -17,7 +17,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 top{0.5f, 1.0f};
-constexpr Vec2 frameSize{960.0f, 1280.0f};
+constexpr Vec2 frameSize{980.0f, 1400.0f};
 
 struct PowerUpLine {
     const char* icon;
@@ -35,14 +35,14 @@ constexpr std::array<PowerUpLine, 5> powerUpLines{{
 }};
 
 void MakeTabs(UiBuilder& ui, SceneObject& frame, InterfaceManager& interface) {
-    const UiBuilder::ButtonStyle skills{"sprites/ui_tab.svg", UiBuilder::navy, 42.0f, "sprites/icon_skills.svg"};
-    interface.btnSkillsInPaused = &ui.SpriteButton("Tab Skills", frame, top, {-200.0f, -240.0f}, {390.0f, 123.0f},
+    const UiBuilder::ButtonStyle skills{"sprites/ui_tab.svg", UiBuilder::navy, 38.0f, "sprites/icon_skills.svg"};
+    interface.btnSkillsInPaused = &ui.SpriteButton("Tab Skills", frame, top, {-205.0f, -255.0f}, {400.0f, 126.0f},
                                                    "KEMAMPUAN", skills, [&interface] {
                                                        interface.PlaySfxInterfaceButton(true);
                                                        interface.SwitchPanelInPaused(true);
                                                    });
-    const UiBuilder::ButtonStyle pickUps{"sprites/ui_tab.svg", UiBuilder::navy, 42.0f, "sprites/icon_powerups.svg"};
-    interface.btnPickUpInPaused = &ui.SpriteButton("Tab PickUp", frame, top, {200.0f, -240.0f}, {390.0f, 123.0f},
+    const UiBuilder::ButtonStyle pickUps{"sprites/ui_tab.svg", UiBuilder::navy, 38.0f, "sprites/icon_powerups.svg"};
+    interface.btnPickUpInPaused = &ui.SpriteButton("Tab PickUp", frame, top, {205.0f, -255.0f}, {400.0f, 126.0f},
                                                    "ITEM", pickUps, [&interface] {
                                                        interface.PlaySfxInterfaceButton(true);
                                                        interface.SwitchPanelInPaused(false);
@@ -51,10 +51,10 @@ void MakeTabs(UiBuilder& ui, SceneObject& frame, InterfaceManager& interface) {
 
 // A skill picture with its level text under it; answers the picture.
 engine::Image* MakeSkillCell(UiBuilder& ui, SceneObject& page, const std::string& name, Vec2 position) {
-    SceneObject& picture = ui.Rect(name, page, top, position, {170.0f, 170.0f});
+    SceneObject& picture = ui.Rect(name, page, top, position, {150.0f, 150.0f});
     engine::Image& image = ui.Picture(picture, "");
     image.preserveAspect = true;
-    ui.Label(ui.Rect(name + " Text", picture, {0.5f, 0.0f}, {0.0f, -50.0f}, {290.0f, 90.0f}), "", 32.0f,
+    ui.Label(ui.Rect(name + " Text", picture, {0.5f, 0.0f}, {0.0f, -65.0f}, {272.0f, 120.0f}), "", 29.0f,
              engine::TextAnchor::UpperCenter, UiBuilder::navy);
     return &image;
 }
@@ -77,7 +77,7 @@ void MakeSkillsPage(UiBuilder& ui, SceneObject& frame, InterfaceManager& interfa
 void MakePickUpPage(UiBuilder& ui, SceneObject& frame, InterfaceManager& interface) {
     SceneObject& page = ui.Stretch("Panel PickUp", frame);
     interface.panelPickUpInPaused = &page;
-    float y = -370.0f;
+    float y = -385.0f;
     for (const PowerUpLine& line : powerUpLines) {
         SceneObject& row = ui.Rect(line.name, page, top, {0.0f, y}, {820.0f, 108.0f});
         ui.Picture(ui.Rect("Icon", row, {0.0f, 0.5f}, {50.0f, 0.0f}, {96.0f, 96.0f}), line.icon);
@@ -86,7 +86,7 @@ void MakePickUpPage(UiBuilder& ui, SceneObject& frame, InterfaceManager& interfa
         ui.Label(ui.Rect("Description", row, {0.0f, 1.0f}, {450.0f, -76.0f}, {680.0f, 60.0f}), line.description,
                  28.0f, engine::TextAnchor::UpperLeft, UiBuilder::navy)
             .bold = false;
-        y -= 118.0f;
+        y -= 112.0f;
     }
 }
 
@@ -97,9 +97,9 @@ engine::Slider* MakeVolume(UiBuilder& ui, SceneObject& frame, const std::string&
 }
 
 void MakeButtons(UiBuilder& ui, SceneObject& frame, InterfaceManager& interface) {
-    constexpr Vec2 size{280.0f, 93.0f};
-    constexpr float y = -1140.0f;
-    ui.SpriteButton("Button Resume", frame, top, {-295.0f, y}, size, "LANJUT",
+    constexpr Vec2 size{270.0f, 90.0f};
+    constexpr float y = -1245.0f;
+    ui.SpriteButton("Button Resume", frame, top, {-285.0f, y}, size, "LANJUT",
                     {"sprites/ui_button_teal.svg", UiBuilder::cream, 44.0f}, [&interface] {
                         interface.PlaySfxInterfaceButton(true);
                         interface.InterfaceCooldownStartGameplay();
@@ -109,7 +109,7 @@ void MakeButtons(UiBuilder& ui, SceneObject& frame, InterfaceManager& interface)
                         interface.PlaySfxInterfaceButton(true);
                         interface.PressLoadCurrentScene();
                     });
-    ui.SpriteButton("Button Menu", frame, top, {295.0f, y}, size, "MENU",
+    ui.SpriteButton("Button Menu", frame, top, {285.0f, y}, size, "MENU",
                     {"sprites/ui_button_coral.svg", UiBuilder::cream, 44.0f}, [&interface] {
                         interface.PlaySfxInterfaceButton(false);
                         interface.PressLoadSceneByIndex(0);
@@ -124,8 +124,8 @@ SceneObject& RidingPausePanel::Make(UiBuilder& ui, SceneObject& holder, Interfac
     MakeTabs(ui, frame, interface);
     MakeSkillsPage(ui, frame, interface);
     MakePickUpPage(ui, frame, interface);
-    interface.sliderBgm = MakeVolume(ui, frame, "Bgm", "sprites/icon_music.svg", -930.0f);
-    interface.sliderSfx = MakeVolume(ui, frame, "Sfx", "sprites/icon_sfx.svg", -1030.0f);
+    interface.sliderBgm = MakeVolume(ui, frame, "Bgm", "sprites/icon_music.svg", -995.0f);
+    interface.sliderSfx = MakeVolume(ui, frame, "Sfx", "sprites/icon_sfx.svg", -1095.0f);
     MakeButtons(ui, frame, interface);
     return panel;
 }

@@ -20,7 +20,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 top{0.5f, 1.0f};
-constexpr Vec2 frameSize{1040.0f, 1240.0f};
+constexpr Vec2 frameSize{1040.0f, 1180.0f};
 // The card art is 300 x 440 with its picture window at (24, 24), 244 x 220.
 constexpr Vec2 cardSize{290.0f, 425.0f};
 constexpr float cardScale = 290.0f / 300.0f;

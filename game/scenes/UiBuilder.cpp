@@ -76,15 +76,18 @@ engine::Button& UiBuilder::SpriteButton(const std::string& name, SceneObject& pa
     // The art's face sits a little above its bottom shadow.
     const float faceLift = size.y * 0.03f;
     const float iconSize = size.y * 0.62f;
+    // The label fills what the icon leaves, from the icon's right edge to the button's.
+    const float labelLeft = style.icon.empty() ? 0.0f : size.y * 0.16f + iconSize;
     if (!style.icon.empty()) {
-        SceneObject& icon = Rect(name + " Icon", object, {0.0f, 0.5f}, {size.y * 0.55f, faceLift}, {iconSize, iconSize});
+        SceneObject& icon = Rect(name + " Icon", object, {0.0f, 0.5f}, {labelLeft - iconSize * 0.5f, faceLift},
+                                 {iconSize, iconSize});
         Picture(icon, style.icon);
     }
     if (!label.empty()) {
         SceneObject& text = Stretch(name + " Label", object);
         auto& rect = *text.GetComponent<engine::UiRect>();
-        rect.anchoredPosition = {style.icon.empty() ? 0.0f : iconSize * 0.5f, faceLift};
-        rect.sizeDelta = {style.icon.empty() ? 0.0f : -iconSize, 0.0f};
+        rect.anchoredPosition = {labelLeft * 0.5f, faceLift};
+        rect.sizeDelta = {-labelLeft, 0.0f};
         Label(text, label, style.fontSize, engine::TextAnchor::MiddleCenter, style.labelColor);
     }
     return button;

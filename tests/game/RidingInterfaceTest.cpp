@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/InterfaceManager.h"
+#include "game/scenes/RidingScene.h"
+#include "game/util/GameAssets.h"
+
+using engine::Time;
+
+namespace {
+
+// The real riding scene, played through the pointer the way a player taps the screen.
+class RidingInterface : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        engine::Random::InitState(11);
+        engine::Screen::SetSize(540, 960);
+        sound = &engine::Audio::UseNullBackend();
+        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-riding-interface");
+        engine::Input::SetSource(&finger);
+        BuildRidingScene(scene);
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
+        engine::PlayerPrefs::Close();
+    }
+
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine::Input::BeginFrame();
+            loop.Step(scene, 1.0f / 30.0f);
+        }
+    }
+    // A press and a release at the button's centre before one frame.
+    void Tap(const engine::Button& button) {
+        const engine::UiPlacement placed = button.GetComponent<engine::UiRect>()->CanvasPlacement();
+        finger.Press(engine::Canvas::Of(button.gameObject())->CanvasToScreen((placed.Min() + placed.Max()) * 0.5f));
+        finger.Release();
+        Frames(1);
+    }
+    engine::Button& ButtonNamed(const std::string& name) {
+        engine::SceneObject* object = scene.Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->GetComponent<engine::Button>();
+    }
+    int Clicks() const {
+        const AudioManager& audio = *AudioManager::Ins();
+        return sound->CountPlays(audio.audioSourceSfxInterface->id(), "clipSfxUiFoward");
+    }
+
+    engine::LogCapture log;
+    engine::ScriptedInput finger;
+    engine::NullAudioBackend* sound = nullptr;
+    engine::Scene scene{"Riding", 1};
+    engine::FrameLoop loop;
+};
+
+TEST_F(RidingInterface, EveryInterfacePictureIsThere) {
+    Frames(1);
+    std::set<std::string> sprites;
+    for (const engine::Image* image : scene.FindObjectsOfType<engine::Image>(true)) {
+        if (!image->sprite.empty()) {
+            sprites.insert(image->sprite);
+        }
+    }
+    const InterfaceManager& ui = *InterfaceManager::Ins();
+    for (const auto* pictures : {&ui.imgButtonUpMoveSpeed, &ui.imgButtonUpBulletSpeed, &ui.imgButtonUpBulletPower,
+                                 &ui.imgButtonUpMaxHp, &ui.imgButtonUpFireRate, &ui.imgButtonUpBulletSlot}) {
+        EXPECT_EQ(pictures->size(), 5u);
+        sprites.insert(pictures->begin(), pictures->end());
+    }
+    engine::NullRenderBackend backend;
+    backend.textures().SetAssetRoot(GameAssets::Root().string());
+    for (const std::string& sprite : sprites) {
+        EXPECT_EQ(backend.textures().Check(sprite), "");
+    }
+    EXPECT_GT(sprites.size(), 60u);
+}
+
+TEST_F(RidingInterface, EveryClipOfTheGameIsLoaded) {
+    const AudioManager& audio = *AudioManager::Ins();
+    EXPECT_EQ(audio.clipsBgm.size(), 3u);
+    EXPECT_EQ(audio.clipSfxEnemiesGrowl.size(), 4u);
+    for (const engine::AudioClip* clip :
+         {audio.clipSfxUiFoward, audio.clipSfxUiBackward, audio.clipSfxPlayerHit, audio.clipSfxPlayerDie,
+          audio.clipSfxPlayerShot, audio.clipSfxPlayerPickUp, audio.clipSfxPlayerTriggerUpSkill, audio.clipSfxEnemyHit,
+          audio.clipSfxEnemyDie, audio.clipSfxEnemyShot, audio.clipSfxWarningWaveLevel,
+          audio.clipSfxCountdownPlayScene}) {
+        EXPECT_NE(clip, nullptr);
+    }
+    Frames(1);
+    EXPECT_EQ(sound->CountPlays(audio.audioSourceBgm->id(), "clipsBgm1"), 1);
+    for (const auto& line : log.Lines()) {
+        EXPECT_FALSE(line.isError) << line.text;
+    }
+}
+
+TEST_F(RidingInterface, TheUpgradeOfferIsAnsweredByTappingItsCardsAndConfirmButtons) {
+    Frames(4 * 30);
+    GameManager& game = *GameManager::Ins();
+    InterfaceManager& ui = *InterfaceManager::Ins();
+    ASSERT_EQ(Time::timeScale, 1.0f);
+    game.ShowUiNewWaveLevel();
+    Frames(1);
+
+    Tap(*ui.buttonUpBulletSpeed);
+    EXPECT_EQ(ui.indexSkillPlayerToUpgrade, 3);
+    Tap(*ui.buttonSaveUpSkills[0]);
+    EXPECT_EQ(game.playerBulletSpeed, LevelBulletSpeed::level2);
+    EXPECT_TRUE(ui.panelUpgradeSecond->activeInHierarchy());
+
+    Tap(*ui.buttonSaveUpSkills[1]);
+    EXPECT_TRUE(ui.panelUpgradeSecond->activeInHierarchy()) << "the confirm button waits for a choice";
+    Tap(*ui.buttonUpBulletSlot);
+    Tap(*ui.buttonSaveUpSkills[1]);
+    EXPECT_EQ(game.playerBulletSlot, LevelBulletSlot::level2);
+    EXPECT_EQ(game.waveLevel, 2);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(ui.panelMain->activeSelf());
+    EXPECT_EQ(Clicks(), 4) << "each tap that reached a button clicked";
+}
+
+TEST_F(RidingInterface, ThePauseButtonPausesAndResumeCountsDownAgain) {
+    Frames(4 * 30);
+    InterfaceManager& ui = *InterfaceManager::Ins();
+    Tap(ButtonNamed("Button Pause"));
+    EXPECT_TRUE(scene.Find("Panel Pause")->activeInHierarchy());
+    EXPECT_EQ(Time::timeScale, 0.0f);
+
+    Tap(ButtonNamed("Tab PickUp"));
+    EXPECT_TRUE(ui.panelPickUpInPaused->activeInHierarchy());
+    Tap(ButtonNamed("Button Pause"));
+    EXPECT_TRUE(ui.panelPickUpInPaused->activeInHierarchy()) << "the backdrop shields the HUD behind the panel";
+
+    Tap(ButtonNamed("Button Resume"));
+    EXPECT_TRUE(scene.Find("Panel Cooldown")->activeInHierarchy());
+    Frames(4 * 30);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(ui.panelMain->activeSelf());
+}
+
+}  // namespace
