@@ -26,11 +26,13 @@
 #include "game/managers/PoolingObjectsBullet.h"
 #include "game/managers/SaveDataManager.h"
 #include "game/scenes/EnemyTemplate.h"
+#include "game/scenes/RiderWardrobe.h"
 #include "game/scenes/RidingInterface.h"
 #include "game/scenes/RidingPlayer.h"
 #include "game/scenes/RidingRoad.h"
 #include "game/scenes/RidingTemplates.h"
 #include "game/scenes/SceneAudio.h"
+#include "game/scenes/SceneFlow.h"
 #include "game/util/GameAssets.h"
 
 using engine::SceneObject;
@@ -284,10 +286,14 @@ void BuildRidingScene(engine::Scene& scene) {
     SceneAudio::Make(scene);
     MakeCameraManager(scene, camera);
     RidingInterface::Make(scene);
+    // Restarts and the way back to the menu go through the scene flow and its fade.
+    SceneFlow::Make(scene);
     const Pools pools = MakePools(scene, profiles);
     ScrollUVController& road = RidingRoad::Make(scene, startingRoadSpeed);
     SpawnEnemy& spawner = MakeSpawner(scene, pools);
     SpawnBulletPlayer& gun = RidingPlayer::Make(scene, pools.playerBullets).gun;
+    // The rider wears the costume and rides the motorbike chosen in the menu's wardrobe.
+    RiderWardrobe::Dress(*scene.Find("Player"));
     MakeDayAndNight(scene);
     MakeBorders(scene);
     PhysicsLayers::Apply(scene.Service<engine::PhysicsWorld>());

@@ -1,0 +1,348 @@
+#include "game/managers/CanvasMenuManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <random>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/SaveDataManager.h"
+#include "game/managers/SaveDataString.h"
+#include "game/managers/SceneLinkManager.h"
+#include "game/managers/ads/AdsScript.h"
+#include "game/util/SavedIndex.h"
+
+namespace {
+
+struct Magnitude {
+    float size;
+    const char* suffix;
+};
+
+// Largest first: the first magnitude the value strictly exceeds names it.
+constexpr std::array<Magnitude, 6> magnitudes{{
+    {1e18f, "Kuin"},
+    {1e15f, "Kuad"},
+    {1e12f, "T"},
+    {1e9f, "M"},
+    {1e6f, "Jt"},
+    {1e3f, "Rb"},
+}};
+
+// Each wardrobe list counts only the items that have both a button and a picture.
+size_t ItemCount(const std::vector<engine::Button*>& buttons, const std::vector<std::string>& sprites) {
+    return std::min(buttons.size(), sprites.size());
+}
+
+bool IsItem(int index, const std::vector<engine::Button*>& buttons, const std::vector<std::string>& sprites) {
+    return index >= 0 && static_cast<size_t>(index) < ItemCount(buttons, sprites);
+}
+
+void SetHighlight(const engine::Button* button, bool shown) {
+    if (button && button->gameObject().childCount() > 0) {
+        button->gameObject().GetChild(0).SetActive(shown);
+    }
+}
+
+// The chosen item's highlight alone is shown and its picture fills the preview.
+void ShowChoice(const std::vector<engine::Button*>& buttons, const std::vector<std::string>& sprites,
+                engine::Image* preview, int chosen) {
+    for (const engine::Button* button : buttons) {
+        SetHighlight(button, false);
+    }
+    SetHighlight(buttons[static_cast<size_t>(chosen)], true);
+    if (preview) {
+        preview->sprite = sprites[static_cast<size_t>(chosen)];
+    }
+}
+
+engine::Text* LabelOfChild(const engine::SceneObject* row, int child) {
+    if (!row || row->childCount() <= child) {
+        return nullptr;
+    }
+    return row->GetChild(child).GetComponent<engine::Text>();
+}
+
+// Drawn from a generator of its own, seeded from the clock, so the game's seeded random stream does
+// not hand every installation the same name.
+std::string GenerateUserId() {
+    std::mt19937_64 generator(
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<size_t> pick(0, CanvasMenuManager::userIdAlphabet.size() - 1);
+    std::string name;
+    for (int i = 0; i < CanvasMenuManager::userIdLength; ++i) {
+        name += CanvasMenuManager::userIdAlphabet[pick(generator)];
+    }
+    return name;
+}
+
+}  // namespace
+
+const CanvasMenuManager::VolumeChannel CanvasMenuManager::musicVolume{
+    &SaveDataManager::CheckBgmValue, &SaveDataManager::GetBgmValue, &SaveDataManager::SetBgmValue,
+    &AudioManager::SetVolumeBgm};
+const CanvasMenuManager::VolumeChannel CanvasMenuManager::effectsVolume{
+    &SaveDataManager::CheckSfxValue, &SaveDataManager::GetSfxValue, &SaveDataManager::SetSfxValue,
+    &AudioManager::SetVolumeSfx};
+
+void CanvasMenuManager::Awake() {
+    ins.Set(this);
+}
+
+void CanvasMenuManager::Start() {
+    animator = GetComponent<engine::Animator>();
+    audioManager = AudioManager::Ins();
+    if (audioManager && !audioManager->clipsBgm.empty()) {
+        audioManager->SetClipBgmAndPlay(audioManager->clipsBgm[0]);
+    }
+    RestoreWardrobe();
+    RestoreVolumes();
+    OpenCanvasDefaultLayer();
+    CollectRankingLabels();
+    ShowUserId();
+    if (textUserScore) {
+        const SaveDataManager* saved = SaveDataManager::Ins();
+        textUserScore->text = GetMultipleScoreMoney(static_cast<float>(saved ? saved->GetMoneyScore() : 0));
+    }
+}
+
+void CanvasMenuManager::LateUpdate() {
+    ApplyVolumes();
+    if (engine::Input::BackKeyUp() && !layerCanvas.empty() && layerCanvas.front() &&
+        layerCanvas.front()->activeInHierarchy()) {
+        OpenCanvasFoward(panelExit);
+    }
+}
+
+void CanvasMenuManager::OnDisable() {
+    SaveDataManager* saved = SaveDataManager::Ins();
+    if (!saved) {
+        return;
+    }
+    if (sliderBgm) {
+        saved->SetBgmValue(sliderBgm->value());
+    }
+    if (sliderSfx) {
+        saved->SetSfxValue(sliderSfx->value());
+    }
+}
+
+void CanvasMenuManager::OpenCanvasFoward(std::string_view panelName) {
+    SwitchLayer(1, panelName);
+    PlaySfxInterfaceButton(true);
+}
+
+void CanvasMenuManager::OpenCanvasBackward(std::string_view panelName) {
+    SwitchLayer(-1, panelName);
+    PlaySfxInterfaceButton(false);
+}
+
+void CanvasMenuManager::OpenCanvasDefaultLayer() {
+    for (size_t i = 0; i < layerCanvas.size(); ++i) {
+        if (layerCanvas[i]) {
+            layerCanvas[i]->SetActive(i == 0);
+        }
+    }
+    PlaySfxInterfaceButton(false);
+}
+
+void CanvasMenuManager::PlaySfxInterfaceButton(bool isFoward) {
+    if (audioManager) {
+        audioManager->PlayOneShotSfxInterface(isFoward ? audioManager->clipSfxUiFoward
+                                                       : audioManager->clipSfxUiBackward);
+    }
+}
+
+std::string CanvasMenuManager::GetMultipleScoreMoney(float scoreMoney) {
+    for (const Magnitude& magnitude : magnitudes) {
+        if (scoreMoney > magnitude.size) {
+            return fmt::format("{:.2f}{}", scoreMoney / magnitude.size, magnitude.suffix);
+        }
+    }
+    return fmt::format("{:.2f} ", scoreMoney);
+}
+
+void CanvasMenuManager::PressLoadSceneByIndex(int index) {
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->LoadIndexScene(index);
+    }
+}
+
+void CanvasMenuManager::PressLoadSceneByName(const std::string& name) {
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->loadNameScene(name);
+    }
+}
+
+void CanvasMenuManager::PressLoadNextScene() {
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->LoadNextScene();
+    }
+}
+
+void CanvasMenuManager::PressLoadCurrentScene() {
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->ReloadScene();
+    }
+}
+
+void CanvasMenuManager::PressExitGame() {
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->ExitGame();
+    }
+}
+
+void CanvasMenuManager::PressShowRewardedAds() {
+    if (AdsScript* ads = AdsScript::ins.Get()) {
+        ads->LoadRewardedAd();
+    }
+}
+
+void CanvasMenuManager::SaveSetPlayerCostume(int indexValue) {
+    if (!IsItem(indexValue, buttonCostume, spritesCostume)) {
+        return;
+    }
+    ShowChoice(buttonCostume, spritesCostume, imagePlayerCostume, indexValue);
+    if (SaveDataManager* saved = SaveDataManager::Ins()) {
+        saved->SetPlayerCostume(indexValue);
+    }
+}
+
+void CanvasMenuManager::SaveSetPlayerBike(int indexValue) {
+    if (!IsItem(indexValue, buttonBike, spritesBike)) {
+        return;
+    }
+    ShowChoice(buttonBike, spritesBike, imagePlayerMotorbike, indexValue);
+    if (SaveDataManager* saved = SaveDataManager::Ins()) {
+        saved->SetPlayerBike(indexValue);
+    }
+}
+
+void CanvasMenuManager::UnlockItemsByIndex() {
+    if (SaveDataManager* saved = SaveDataManager::Ins()) {
+        saved->SetUnlockItems(1, indexUnlockCostumeAndBike);
+    }
+    PressLoadCurrentScene();
+}
+
+int CanvasMenuManager::CurrentLayer() const {
+    int current = 0;
+    for (size_t i = 0; i < layerCanvas.size(); ++i) {
+        if (layerCanvas[i] && layerCanvas[i]->activeInHierarchy()) {
+            current = static_cast<int>(i);
+        }
+    }
+    return current;
+}
+
+// Past either end of the row of layers the current layer stays shown: the menu never offers such a
+// step, and staying keeps one layer on screen.
+void CanvasMenuManager::SwitchLayer(int step, std::string_view panelName) {
+    if (!layerCanvas.empty()) {
+        const int current = CurrentLayer();
+        const int target = std::clamp(current + step, 0, static_cast<int>(layerCanvas.size()) - 1);
+        if (layerCanvas[static_cast<size_t>(current)]) {
+            layerCanvas[static_cast<size_t>(current)]->SetActive(false);
+        }
+        if (layerCanvas[static_cast<size_t>(target)]) {
+            layerCanvas[static_cast<size_t>(target)]->SetActive(true);
+        }
+    }
+    ShowOnlyPanel(panelName);
+    if (animator) {
+        animator->Play(openPanelState);
+    }
+}
+
+void CanvasMenuManager::ShowOnlyPanel(std::string_view panelName) {
+    for (engine::SceneObject* panel : panels) {
+        if (panel) {
+            panel->SetActive(panel->name == panelName);
+        }
+    }
+}
+
+void CanvasMenuManager::RestoreWardrobe() {
+    const SaveDataManager* saved = SaveDataManager::Ins();
+    if (!saved) {
+        return;
+    }
+    if (const size_t costumes = ItemCount(buttonCostume, spritesCostume); costumes > 0) {
+        ShowChoice(buttonCostume, spritesCostume, imagePlayerCostume,
+                   SavedIndex::Within(saved->GetPlayerCostume(), costumes, SaveDataString::playerCostume));
+    }
+    if (const size_t bikes = ItemCount(buttonBike, spritesBike); bikes > 0) {
+        ShowChoice(buttonBike, spritesBike, imagePlayerMotorbike,
+                   SavedIndex::Within(saved->GetPlayerBike(), bikes, SaveDataString::playerBike));
+    }
+}
+
+// A stored volume is written back after the slider has taken it, so the store holds what the slider
+// shows; a volume never stored stays unstored until the menu is left.
+void CanvasMenuManager::RestoreVolumes() {
+    SaveDataManager* saved = SaveDataManager::Ins();
+    if (!saved) {
+        return;
+    }
+    RestoreVolume(sliderBgm, *saved, musicVolume);
+    RestoreVolume(sliderSfx, *saved, effectsVolume);
+}
+
+void CanvasMenuManager::RestoreVolume(engine::Slider* slider, SaveDataManager& saved,
+                                      const VolumeChannel& channel) {
+    if (!slider) {
+        return;
+    }
+    const bool stored = (saved.*channel.isStored)();
+    slider->SetValue(stored ? (saved.*channel.load)() : defaultVolume);
+    if (audioManager) {
+        (audioManager->*channel.apply)(slider->value());
+    }
+    if (stored) {
+        (saved.*channel.store)(slider->value());
+    }
+}
+
+void CanvasMenuManager::ApplyVolumes() {
+    if (!audioManager) {
+        return;
+    }
+    if (sliderBgm) {
+        audioManager->SetVolumeBgm(sliderBgm->value());
+    }
+    if (sliderSfx) {
+        audioManager->SetVolumeSfx(sliderSfx->value());
+    }
+}
+
+void CanvasMenuManager::CollectRankingLabels() {
+    for (const engine::SceneObject* row : UserRankParent) {
+        listTextUserId.push_back(LabelOfChild(row, 0));
+        listTextScore.push_back(LabelOfChild(row, 1));
+    }
+}
+
+void CanvasMenuManager::ShowUserId() {
+    SaveDataManager* saved = SaveDataManager::Ins();
+    if (!saved) {
+        return;
+    }
+    std::string userId;
+    if (saved->CheckUserId()) {
+        userId = saved->GetUserId();
+    } else {
+        userId = GenerateUserId();
+        saved->SetUserId(userId);
+    }
+    if (textUserId) {
+        textUserId->text = userId;
+    }
+}
