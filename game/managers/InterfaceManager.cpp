@@ -16,6 +16,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveDataManager.h"
+#include "game/managers/ads/AdsScript.h"
 #include "game/util/MoneyMagnitude.h"
 
 namespace {
@@ -305,6 +306,9 @@ engine::Routine InterfaceManager::YldHideAfter(engine::SceneObject* shown, float
 void InterfaceManager::InterfaceGameover(bool isGameover) {
     if (isGameover) {
         ShowPanel("Panel Gameover");
+        if (AdsScript* ads = AdsScript::ins.Get()) {
+            ads->LoadInterstitialAd();
+        }
     } else {
         HidePanels();
     }
@@ -346,6 +350,12 @@ void InterfaceManager::PressLoadNextScene() {
 
 void InterfaceManager::PressLoadCurrentScene() {
     engine::SceneManager::LoadScene(scene().buildIndex());
+}
+
+void InterfaceManager::PressShowRewardedAds() {
+    if (AdsScript* ads = AdsScript::ins.Get()) {
+        ads->LoadRewardedAd();
+    }
 }
 
 void InterfaceManager::PlaySfxInterfaceButton(bool isFoward) {

@@ -145,7 +145,7 @@ public:
     void UpdateMoneyUI(float currentMoney, float updateMoney, bool isGameOverUpdateMoney);
     // The hurt flash for 0.5 game seconds.
     void ShowDisplayPlayerHurt();
-    // Switches between the game-over screen and the play HUD.
+    // Switches between the game-over screen (with an interstitial advertisement) and the play HUD.
     void InterfaceGameover(bool isGameover);
     void ShowNewHighscoreImage(bool isShowed);
     // The revive button stays while revives are left.
@@ -158,6 +158,8 @@ public:
     void PressLoadSceneByName(const std::string& name);
     void PressLoadNextScene();
     void PressLoadCurrentScene();
+    // Buttons: the rewarded advertisement (the revive button); its closed action revives the player.
+    void PressShowRewardedAds();
     // Buttons: the forward or backward click on the interface channel.
     void PlaySfxInterfaceButton(bool isFoward);
 

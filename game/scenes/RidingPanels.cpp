@@ -49,7 +49,10 @@ SceneObject& MakeGameOver(UiBuilder& ui, SceneObject& holder, InterfaceManager& 
     const UiBuilder::ButtonStyle revive{"sprites/ui_button_teal.svg", UiBuilder::cream, 60.0f, "sprites/icon_ad.svg"};
     interface.buttonPlayerRevive =
         &ui.SpriteButton("Button Revive", frame, top, {0.0f, -790.0f}, {600.0f, 200.0f}, "HIDUP LAGI", revive,
-                         [&interface] { interface.PlaySfxInterfaceButton(true); })
+                         [&interface] {
+                             interface.PlaySfxInterfaceButton(true);
+                             interface.PressShowRewardedAds();
+                         })
              .gameObject();
     const UiBuilder::ButtonStyle restart{"sprites/ui_button.svg", UiBuilder::navy, 52.0f, "sprites/icon_restart.svg"};
     ui.SpriteButton("Button Restart", frame, top, {-195.0f, -1010.0f}, {360.0f, 120.0f}, "ULANGI", restart,
