@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveDataManager.h"
+#include "game/managers/SceneLinkManager.h"
 #include "game/managers/ads/AdsScript.h"
 #include "game/util/MoneyMagnitude.h"
 
@@ -337,19 +337,27 @@ void InterfaceManager::InterfaceCooldownStartGameplay() {
 }
 
 void InterfaceManager::PressLoadSceneByIndex(int index) {
-    engine::SceneManager::LoadScene(index);
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->LoadIndexScene(index);
+    }
 }
 
 void InterfaceManager::PressLoadSceneByName(const std::string& name) {
-    engine::SceneManager::LoadScene(name);
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->loadNameScene(name);
+    }
 }
 
 void InterfaceManager::PressLoadNextScene() {
-    engine::SceneManager::LoadScene(scene().buildIndex() + 1);
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->LoadNextScene();
+    }
 }
 
 void InterfaceManager::PressLoadCurrentScene() {
-    engine::SceneManager::LoadScene(scene().buildIndex());
+    if (SceneLinkManager* link = SceneLinkManager::Ins()) {
+        link->ReloadScene();
+    }
 }
 
 void InterfaceManager::PressShowRewardedAds() {

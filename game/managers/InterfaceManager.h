@@ -153,7 +153,7 @@ public:
 
     // Buttons: the countdown without the wave banner, then play (resume from pause).
     void InterfaceCooldownStartGameplay();
-    // Buttons: scene changes.
+    // Buttons: scene changes, through the scene's SceneLinkManager (fade, then loading).
     void PressLoadSceneByIndex(int index);
     void PressLoadSceneByName(const std::string& name);
     void PressLoadNextScene();

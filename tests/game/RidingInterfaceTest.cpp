@@ -17,6 +17,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/InterfaceManager.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/RidingScene.h"
 #include "game/util/GameAssets.h"
 
@@ -162,6 +164,62 @@ TEST_F(RidingInterface, ThePauseButtonPausesAndResumeCountsDownAgain) {
     Frames(4 * 30);
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_FALSE(ui.panelMain->activeSelf());
+}
+
+// The game's two scenes in the build list, the riding scene running, ended by a hit.
+class GameOverButtons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        engine::Random::InitState(5);
+        engine::Screen::SetSize(540, 960);
+        engine::Audio::UseNullBackend();
+        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-riding-interface");
+        engine::Input::SetSource(&finger);
+        engine::SceneManager::SetBuildList({
+            {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},
+            {"Riding", [](engine::Scene& scene, engine::LoadSteps&) { BuildRidingScene(scene); }},
+        });
+        engine::SceneManager::LoadScene("Riding");
+        Frames(4 * 30);
+        GameManager& game = *GameManager::Ins();
+        game.playerHP = 1;
+        game.PlayerHit();
+        Frames(1);
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        engine::Input::Reset();
+        engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
+        engine::PlayerPrefs::Close();
+    }
+    void Frames(int count) { engine::SceneManager::RunFrames(count, 1.0f / 30.0f); }
+    void Tap(const std::string& name) {
+        const engine::SceneObject& object = *engine::SceneManager::GetActiveScene().Find(name);
+        const engine::UiPlacement placed = object.GetComponent<engine::UiRect>()->CanvasPlacement();
+        finger.Press(engine::Canvas::Of(object)->CanvasToScreen((placed.Min() + placed.Max()) * 0.5f));
+        finger.Release();
+        Frames(1);
+    }
+
+    engine::LogCapture log;
+    engine::ScriptedInput finger;
+};
+
+TEST_F(GameOverButtons, RestartLoadsAFreshRideAfterTheFade) {
+    Tap("Button Restart");
+    Frames(3 * 30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Riding");
+    ASSERT_NE(GameManager::Ins(), nullptr);
+    EXPECT_FALSE(GameManager::Ins()->isGameOver) << "a fresh run";
+    EXPECT_TRUE(engine::SceneManager::GetActiveScene().Find("Panel Cooldown")->activeInHierarchy());
+}
+
+TEST_F(GameOverButtons, MenuGoesBackToTheMainMenu) {
+    Tap("Button Menu");
+    Frames(3 * 30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    EXPECT_EQ(InterfaceManager::Ins(), nullptr);
 }
 
 }  // namespace
