@@ -97,7 +97,8 @@ void ShowUpgradeButton(const SkillView& skill) {
     }
     engine::SceneObject& object = skill.button->gameObject();
     engine::Text* text = object.GetComponentInChildren<engine::Text>(true);
-    engine::Image* picture = object.childCount() > 0 ? object.GetChild(0).GetComponent<engine::Image>() : nullptr;
+    engine::Image* picture =
+        object.childCount() > 0 ? object.GetChild(0).GetComponent<engine::Image>() : nullptr;
     if (skill.level >= lastLevel) {
         SetTextIfSet(text, skill.maxText);
         skill.button->interactable = false;
@@ -273,14 +274,14 @@ engine::Routine InterfaceManager::YldMoneyCountUp(float currentMoney, float upda
     const float step = engine::Time::fixedDeltaTime;
     for (int frame = 0; step > 0.0f && static_cast<float>(frame) * step < 1.0f; ++frame) {
         const float progress = static_cast<float>(frame) * step;
-        SetTextIfSet(gameplayMoneyTextUI,
-                     MoneyMagnitude::Format(money.start + std::clamp(progress, 0.0f, 1.0f) *
-                                                              (money.target - money.start),
-                                            money.suffix));
+        SetTextIfSet(
+            gameplayMoneyTextUI,
+            MoneyMagnitude::Format(
+                money.start + std::clamp(progress, 0.0f, 1.0f) * (money.target - money.start), money.suffix));
         if (isGameOverUpdateMoney) {
             SetTextIfSet(textMoneyGameOver,
-                         "Rp." + MoneyMagnitude::Format(money.target * std::clamp(progress / 2.5f, 0.0f, 1.0f),
-                                                        money.suffix));
+                         "Rp." + MoneyMagnitude::Format(
+                                     money.target * std::clamp(progress / 2.5f, 0.0f, 1.0f), money.suffix));
         }
         co_await engine::NextFrame{};
     }
@@ -401,7 +402,7 @@ void InterfaceManager::SelectedSkillLevelByIndex(int indexSkillPlayer) {
             confirm->interactable = indexSkillPlayerToUpgrade > 0;
         }
     }
-    const std::array<engine::Button*, 6> byIndex{buttonUpMoveSpeed, buttonUpMaxHp,    buttonUpBulletSpeed,
+    const std::array<engine::Button*, 6> byIndex{buttonUpMoveSpeed, buttonUpMaxHp,       buttonUpBulletSpeed,
                                                  buttonUpFireRate,  buttonUpBulletPower, buttonUpBulletSlot};
     if (indexSkillPlayer < 1 || indexSkillPlayer > 6) {
         return;
@@ -475,8 +476,10 @@ void InterfaceManager::InfoPanelPause() {
 }
 
 void InterfaceManager::SwitchPanelInPaused(bool isShowPanelSkills) {
-    ColorImageOf(btnSkillsInPaused, isShowPanelSkills ? colorSelectedButtonPause : colorDeselectedButtonPause);
-    ColorImageOf(btnPickUpInPaused, isShowPanelSkills ? colorDeselectedButtonPause : colorSelectedButtonPause);
+    ColorImageOf(btnSkillsInPaused,
+                 isShowPanelSkills ? colorSelectedButtonPause : colorDeselectedButtonPause);
+    ColorImageOf(btnPickUpInPaused,
+                 isShowPanelSkills ? colorDeselectedButtonPause : colorSelectedButtonPause);
     SetActiveIfSet(panelSkillsInPaused, isShowPanelSkills);
     SetActiveIfSet(panelPickUpInPaused, !isShowPanelSkills);
 }

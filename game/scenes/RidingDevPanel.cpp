@@ -30,10 +30,11 @@ struct Attribute {
 
 void MakeRow(UiBuilder& ui, SceneObject& frame, DevTools& tools, const Attribute& attribute, float y) {
     SceneObject& row = ui.Rect(attribute.label, frame, top, {0.0f, y}, {840.0f, 110.0f});
-    tools.*attribute.readout = &ui.Label(ui.Rect("Readout", row, {0.0f, 1.0f}, {420.0f, -18.0f}, {840.0f, 40.0f}),
-                                         attribute.label, 34.0f, engine::TextAnchor::MiddleLeft, UiBuilder::navy);
-    engine::Slider& slider = ui.Slider("Slider", row, {0.5f, 0.0f}, {0.0f, 40.0f}, 760.0f, attribute.minValue,
-                                       attribute.maxValue);
+    tools.*attribute.readout =
+        &ui.Label(ui.Rect("Readout", row, {0.0f, 1.0f}, {420.0f, -18.0f}, {840.0f, 40.0f}), attribute.label,
+                  34.0f, engine::TextAnchor::MiddleLeft, UiBuilder::navy);
+    engine::Slider& slider =
+        ui.Slider("Slider", row, {0.5f, 0.0f}, {0.0f, 40.0f}, 760.0f, attribute.minValue, attribute.maxValue);
     slider.wholeNumbers = attribute.wholeNumbers;
     slider.SetValueWithoutNotify(attribute.startValue);
     // The knob shows the value: its label is the first text among the slider's children.
@@ -61,7 +62,8 @@ void RidingDevPanel::Make(UiBuilder& ui, SceneObject& holder, InterfaceManager& 
         {"Kecepatan Gerak", &DevTools::txtPlayerMoveSpeed, 5.0f, 30.0f, 12.0f, true,
          [](DevTools& t, float v) { t.SetPlayerMoveSpeed(Whole(v)); }},
         {"HP", &DevTools::txtHP, 1.0f, 10.0f, 3.0f, true, [](DevTools& t, float v) { t.SetHP(Whole(v)); }},
-        {"Maks HP", &DevTools::txtMaxHP, 1.0f, 10.0f, 3.0f, true, [](DevTools& t, float v) { t.SetMaxHP(Whole(v)); }},
+        {"Maks HP", &DevTools::txtMaxHP, 1.0f, 10.0f, 3.0f, true,
+         [](DevTools& t, float v) { t.SetMaxHP(Whole(v)); }},
         {"Kecepatan Peluru", &DevTools::txtBulletSpeed, 20.0f, 200.0f, 50.0f, true,
          [](DevTools& t, float v) { t.SetBulletSpeed(Whole(v)); }},
         {"Jeda Tembakan", &DevTools::txtBulletSpawnSpeed, 0.05f, 1.0f, 0.5f, false,

@@ -68,7 +68,8 @@ struct GaugeLook {
 
 // One power-up gauge: icon, frame and the tinted fill whose image the interface shrinks.
 engine::Image& MakeGauge(UiBuilder& ui, SceneObject& strip, const GaugeLook& look, Vec2 position) {
-    SceneObject& gauge = ui.Rect(std::string("Gauge ") + look.name, strip, topLeft, position, {420.0f, 96.0f});
+    SceneObject& gauge =
+        ui.Rect(std::string("Gauge ") + look.name, strip, topLeft, position, {420.0f, 96.0f});
     ui.Picture(ui.Rect("Icon", gauge, {0.0f, 0.5f}, {44.0f, 0.0f}, {88.0f, 88.0f}), look.icon);
     SceneObject& frame = ui.Rect("Frame", gauge, {0.0f, 0.5f}, {100.0f + 160.0f, 0.0f}, {320.0f, 64.0f});
     ui.Picture(frame, "sprites/hud_gauge_frame.svg");
@@ -91,12 +92,12 @@ void MakeGauges(UiBuilder& ui, SceneObject& canvas, InterfaceManager& interface)
     constexpr float secondRow = -320.0f;
     interface.gaugeAuto.fill =
         &MakeGauge(ui, strip, {"Auto", "sprites/hud_gauge_auto.svg", UiBuilder::saffron}, {left, firstRow});
-    interface.gaugeCircle.fill =
-        &MakeGauge(ui, strip, {"Circle", "sprites/hud_gauge_circle.svg", UiBuilder::violet}, {right, firstRow});
+    interface.gaugeCircle.fill = &MakeGauge(
+        ui, strip, {"Circle", "sprites/hud_gauge_circle.svg", UiBuilder::violet}, {right, firstRow});
     interface.gaugeDrone.fill =
         &MakeGauge(ui, strip, {"Drone", "sprites/hud_gauge_drone.svg", UiBuilder::leaf}, {left, secondRow});
-    interface.gaugeShield.fill =
-        &MakeGauge(ui, strip, {"Shield", "sprites/hud_gauge_shield.svg", UiBuilder::teal}, {right, secondRow});
+    interface.gaugeShield.fill = &MakeGauge(
+        ui, strip, {"Shield", "sprites/hud_gauge_shield.svg", UiBuilder::teal}, {right, secondRow});
 }
 
 void MakeWaveBanner(UiBuilder& ui, SceneObject& canvas, InterfaceManager& interface) {
@@ -124,10 +125,13 @@ SceneObject& MakeBackdrop(UiBuilder& ui, SceneObject& canvas, InterfaceManager& 
 
     SceneObject& holder = ui.Stretch("Panels", backdrop);
     auto& animator = backdrop.AddComponent<engine::Animator>();
-    animator.AddState("Open Panel").Over(0.3f, engine::Ease::OutQuad).Alpha(0.0f, 1.0f).Custom([&holder](float t) {
-        const float scale = 0.9f + 0.1f * t;
-        holder.transform().SetLocalScale({scale, scale, 1.0f});
-    });
+    animator.AddState("Open Panel")
+        .Over(0.3f, engine::Ease::OutQuad)
+        .Alpha(0.0f, 1.0f)
+        .Custom([&holder](float t) {
+            const float scale = 0.9f + 0.1f * t;
+            holder.transform().SetLocalScale({scale, scale, 1.0f});
+        });
     interface.panelAnimator = &animator;
     return holder;
 }

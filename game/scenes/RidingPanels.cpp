@@ -31,22 +31,25 @@ void MakeNewHighscore(UiBuilder& ui, SceneObject& frame, InterfaceManager& inter
     SceneObject& badge = ui.Rect("New Highscore", frame, top, {0.0f, -540.0f}, {700.0f, 200.0f});
     ui.Picture(ui.Rect("Badge", badge, {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, 220.0f}),
                "sprites/ui_badge_highscore.svg");
-    ui.Label(ui.Rect("Badge Text", badge, {0.0f, 0.5f}, {450.0f, 0.0f}, {500.0f, 160.0f}), "REKOR BARU!", 62.0f,
-             engine::TextAnchor::MiddleCenter, UiBuilder::coral);
+    ui.Label(ui.Rect("Badge Text", badge, {0.0f, 0.5f}, {450.0f, 0.0f}, {500.0f, 160.0f}), "REKOR BARU!",
+             62.0f, engine::TextAnchor::MiddleCenter, UiBuilder::coral);
     badge.SetActive(false);
     interface.moneyNewHighscore = &badge;
 }
 
 SceneObject& MakeGameOver(UiBuilder& ui, SceneObject& holder, InterfaceManager& interface) {
     SceneObject& panel = ui.HiddenStretch("Panel Gameover", holder);
-    SceneObject& frame = ui.PanelFrame("Gameover Frame", panel, {900.0f, 1200.0f}, 0.0f, "PERMAINAN BERAKHIR", 56.0f);
+    SceneObject& frame =
+        ui.PanelFrame("Gameover Frame", panel, {900.0f, 1200.0f}, 0.0f, "PERMAINAN BERAKHIR", 56.0f);
     ui.Label(ui.Rect("Money Title", frame, top, {0.0f, -250.0f}, {760.0f, 70.0f}), "UANG TERKUMPUL", 48.0f,
              engine::TextAnchor::MiddleCenter, UiBuilder::darkSaffron);
-    interface.textMoneyGameOver = &ui.Label(ui.Rect("Money Gameover", frame, top, {0.0f, -360.0f}, {780.0f, 140.0f}),
-                                            "Rp.0.00", 110.0f, engine::TextAnchor::MiddleCenter, UiBuilder::navy);
+    interface.textMoneyGameOver =
+        &ui.Label(ui.Rect("Money Gameover", frame, top, {0.0f, -360.0f}, {780.0f, 140.0f}), "Rp.0.00", 110.0f,
+                  engine::TextAnchor::MiddleCenter, UiBuilder::navy);
     MakeNewHighscore(ui, frame, interface);
 
-    const UiBuilder::ButtonStyle revive{"sprites/ui_button_teal.svg", UiBuilder::cream, 60.0f, "sprites/icon_ad.svg"};
+    const UiBuilder::ButtonStyle revive{"sprites/ui_button_teal.svg", UiBuilder::cream, 60.0f,
+                                        "sprites/icon_ad.svg"};
     interface.buttonPlayerRevive =
         &ui.SpriteButton("Button Revive", frame, top, {0.0f, -790.0f}, {600.0f, 200.0f}, "HIDUP LAGI", revive,
                          [&interface] {
@@ -54,17 +57,20 @@ SceneObject& MakeGameOver(UiBuilder& ui, SceneObject& holder, InterfaceManager& 
                              interface.PressShowRewardedAds();
                          })
              .gameObject();
-    const UiBuilder::ButtonStyle restart{"sprites/ui_button.svg", UiBuilder::navy, 52.0f, "sprites/icon_restart.svg"};
+    const UiBuilder::ButtonStyle restart{"sprites/ui_button.svg", UiBuilder::navy, 52.0f,
+                                         "sprites/icon_restart.svg"};
     ui.SpriteButton("Button Restart", frame, top, {-195.0f, -1010.0f}, {360.0f, 120.0f}, "ULANGI", restart,
                     [&interface] {
                         interface.PlaySfxInterfaceButton(true);
                         interface.PressLoadCurrentScene();
                     });
-    const UiBuilder::ButtonStyle menu{"sprites/ui_button_coral.svg", UiBuilder::cream, 52.0f, "sprites/icon_home.svg"};
-    ui.SpriteButton("Button Menu", frame, top, {195.0f, -1010.0f}, {360.0f, 120.0f}, "MENU", menu, [&interface] {
-        interface.PlaySfxInterfaceButton(false);
-        interface.PressLoadSceneByIndex(0);
-    });
+    const UiBuilder::ButtonStyle menu{"sprites/ui_button_coral.svg", UiBuilder::cream, 52.0f,
+                                      "sprites/icon_home.svg"};
+    ui.SpriteButton("Button Menu", frame, top, {195.0f, -1010.0f}, {360.0f, 120.0f}, "MENU", menu,
+                    [&interface] {
+                        interface.PlaySfxInterfaceButton(false);
+                        interface.PressLoadSceneByIndex(0);
+                    });
     return panel;
 }
 

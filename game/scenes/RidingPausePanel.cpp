@@ -35,15 +35,17 @@ constexpr std::array<PowerUpLine, 5> powerUpLines{{
 }};
 
 void MakeTabs(UiBuilder& ui, SceneObject& frame, InterfaceManager& interface) {
-    const UiBuilder::ButtonStyle skills{"sprites/ui_tab.svg", UiBuilder::navy, 38.0f, "sprites/icon_skills.svg"};
-    interface.btnSkillsInPaused = &ui.SpriteButton("Tab Skills", frame, top, {-205.0f, -255.0f}, {400.0f, 126.0f},
-                                                   "KEMAMPUAN", skills, [&interface] {
+    const UiBuilder::ButtonStyle skills{"sprites/ui_tab.svg", UiBuilder::navy, 38.0f,
+                                        "sprites/icon_skills.svg"};
+    interface.btnSkillsInPaused = &ui.SpriteButton("Tab Skills", frame, top, {-205.0f, -255.0f},
+                                                   {400.0f, 126.0f}, "KEMAMPUAN", skills, [&interface] {
                                                        interface.PlaySfxInterfaceButton(true);
                                                        interface.SwitchPanelInPaused(true);
                                                    });
-    const UiBuilder::ButtonStyle pickUps{"sprites/ui_tab.svg", UiBuilder::navy, 38.0f, "sprites/icon_powerups.svg"};
-    interface.btnPickUpInPaused = &ui.SpriteButton("Tab PickUp", frame, top, {205.0f, -255.0f}, {400.0f, 126.0f},
-                                                   "ITEM", pickUps, [&interface] {
+    const UiBuilder::ButtonStyle pickUps{"sprites/ui_tab.svg", UiBuilder::navy, 38.0f,
+                                         "sprites/icon_powerups.svg"};
+    interface.btnPickUpInPaused = &ui.SpriteButton("Tab PickUp", frame, top, {205.0f, -255.0f},
+                                                   {400.0f, 126.0f}, "ITEM", pickUps, [&interface] {
                                                        interface.PlaySfxInterfaceButton(true);
                                                        interface.SwitchPanelInPaused(false);
                                                    });
@@ -83,14 +85,15 @@ void MakePickUpPage(UiBuilder& ui, SceneObject& frame, InterfaceManager& interfa
         ui.Picture(ui.Rect("Icon", row, {0.0f, 0.5f}, {50.0f, 0.0f}, {96.0f, 96.0f}), line.icon);
         ui.Label(ui.Rect("Name", row, {0.0f, 1.0f}, {450.0f, -24.0f}, {680.0f, 48.0f}), line.name, 40.0f,
                  engine::TextAnchor::MiddleLeft, UiBuilder::navy);
-        ui.Label(ui.Rect("Description", row, {0.0f, 1.0f}, {450.0f, -76.0f}, {680.0f, 60.0f}), line.description,
-                 28.0f, engine::TextAnchor::UpperLeft, UiBuilder::navy)
+        ui.Label(ui.Rect("Description", row, {0.0f, 1.0f}, {450.0f, -76.0f}, {680.0f, 60.0f}),
+                 line.description, 28.0f, engine::TextAnchor::UpperLeft, UiBuilder::navy)
             .bold = false;
         y -= 112.0f;
     }
 }
 
-engine::Slider* MakeVolume(UiBuilder& ui, SceneObject& frame, const std::string& name, const char* icon, float y) {
+engine::Slider* MakeVolume(UiBuilder& ui, SceneObject& frame, const std::string& name, const char* icon,
+                           float y) {
     SceneObject& row = ui.Rect(name, frame, top, {0.0f, y}, {820.0f, 100.0f});
     ui.Picture(ui.Rect("Icon", row, {0.0f, 0.5f}, {50.0f, 0.0f}, {90.0f, 90.0f}), icon);
     return &ui.Slider("Slider " + name, row, {0.0f, 0.5f}, {460.0f, 0.0f}, 640.0f, 0.0f, 1.0f);

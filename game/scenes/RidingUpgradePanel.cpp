@@ -41,7 +41,8 @@ struct Card {
 };
 
 // A skill card: the picture is the card's first child, the offer text below it.
-engine::Button* MakeCard(UiBuilder& ui, SceneObject& page, InterfaceManager& interface, const Card& card, float x) {
+engine::Button* MakeCard(UiBuilder& ui, SceneObject& page, InterfaceManager& interface, const Card& card,
+                         float x) {
     engine::Button& button = ui.SpriteButton(card.name, page, top, {x, cardsY}, cardSize, "",
                                              {"sprites/ui_skill_card.svg"}, [&interface, index = card.index] {
                                                  interface.PlaySfxInterfaceButton(true);
@@ -66,8 +67,8 @@ SceneObject& MakePage(UiBuilder& ui, SceneObject& frame, InterfaceManager& inter
     for (size_t i = 0; i < cards.size(); ++i) {
         *buttons[i] = MakeCard(ui, page, interface, cards[i], (static_cast<float>(i) - 1.0f) * cardSpacing);
     }
-    engine::Button& save = ui.SpriteButton("Button Save", page, top, {0.0f, -960.0f}, {480.0f, 160.0f}, "PILIH",
-                                           {"sprites/ui_button.svg", UiBuilder::navy, 60.0f},
+    engine::Button& save = ui.SpriteButton("Button Save", page, top, {0.0f, -960.0f}, {480.0f, 160.0f},
+                                           "PILIH", {"sprites/ui_button.svg", UiBuilder::navy, 60.0f},
                                            [&interface, confirm = std::move(confirm)] {
                                                interface.PlaySfxInterfaceButton(true);
                                                confirm();
@@ -90,11 +91,11 @@ void RidingUpgradePanel::Make(UiBuilder& ui, SceneObject& holder, InterfaceManag
     interface.mainPanelUpgrade = &panel;
     interface.Panels.push_back(&panel);
     SceneObject& frame = ui.PanelFrame("Upgrade Frame", panel, frameSize, 0.0f, "NAIK LEVEL!");
-    interface.panelUpgradeFirst =
-        &MakePage(ui, frame, interface, "Panel Upgrade First", "Pilih satu kemampuan (1/2)",
-                  {{{"Button Up Move Speed", 1}, {"Button Up Bullet Speed", 3}, {"Button Up Bullet Power", 5}}},
-                  {&interface.buttonUpMoveSpeed, &interface.buttonUpBulletSpeed, &interface.buttonUpBulletPower},
-                  [&interface] { interface.SaveUpgradeSkillLevelSelectedbyIndex(); });
+    interface.panelUpgradeFirst = &MakePage(
+        ui, frame, interface, "Panel Upgrade First", "Pilih satu kemampuan (1/2)",
+        {{{"Button Up Move Speed", 1}, {"Button Up Bullet Speed", 3}, {"Button Up Bullet Power", 5}}},
+        {&interface.buttonUpMoveSpeed, &interface.buttonUpBulletSpeed, &interface.buttonUpBulletPower},
+        [&interface] { interface.SaveUpgradeSkillLevelSelectedbyIndex(); });
     interface.panelUpgradeSecond =
         &MakePage(ui, frame, interface, "Panel Upgrade Second", "Pilih satu kemampuan (2/2)",
                   {{{"Button Up Max Hp", 2}, {"Button Up Fire Rate", 4}, {"Button Up Bullet Slot", 6}}},

@@ -79,8 +79,8 @@ engine::Button& UiBuilder::SpriteButton(const std::string& name, SceneObject& pa
     // The label fills what the icon leaves, from the icon's right edge to the button's.
     const float labelLeft = style.icon.empty() ? 0.0f : size.y * 0.16f + iconSize;
     if (!style.icon.empty()) {
-        SceneObject& icon = Rect(name + " Icon", object, {0.0f, 0.5f}, {labelLeft - iconSize * 0.5f, faceLift},
-                                 {iconSize, iconSize});
+        SceneObject& icon = Rect(name + " Icon", object, {0.0f, 0.5f},
+                                 {labelLeft - iconSize * 0.5f, faceLift}, {iconSize, iconSize});
         Picture(icon, style.icon);
     }
     if (!label.empty()) {
@@ -98,8 +98,8 @@ SceneObject& UiBuilder::PanelFrame(const std::string& name, SceneObject& parent,
     SceneObject& frame = Rect(name, parent, {0.5f, 0.5f}, {0.0f, y}, size);
     Picture(frame, "sprites/ui_panel_frame.svg");
     // The art's title band runs from 2.5 % to 12.5 % of its height.
-    SceneObject& band = Rect(name + " Title", frame, {0.5f, 1.0f}, {0.0f, -0.075f * size.y},
-                             {size.x * 0.85f, 0.1f * size.y});
+    SceneObject& band =
+        Rect(name + " Title", frame, {0.5f, 1.0f}, {0.0f, -0.075f * size.y}, {size.x * 0.85f, 0.1f * size.y});
     Label(band, title, titleFontSize, engine::TextAnchor::MiddleCenter, navy);
     return frame;
 }

@@ -34,7 +34,8 @@ public:
 
     // How a sprite button looks: its art (480 x 160 buttons, round ones, tabs), label and label colour.
     struct ButtonStyle {
-        ButtonStyle(std::string sprite, engine::Rgba labelColor = navy, float fontSize = 52.0f, std::string icon = {})
+        ButtonStyle(std::string sprite, engine::Rgba labelColor = navy, float fontSize = 52.0f,
+                    std::string icon = {})
             : sprite(std::move(sprite)), labelColor(labelColor), fontSize(fontSize), icon(std::move(icon)) {}
 
         std::string sprite;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -70,7 +69,8 @@ TEST_P(MoneyCountUpFrames, ReachTheTotalAfterFiftyFramesOfAnyLength) {
     EXPECT_EQ(HudMoney(), "5.00Rb");
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameLengths, MoneyCountUpFrames, ::testing::Values(1.0f / 8.0f, 1.0f / 30.0f, 1.0f / 120.0f));
+INSTANTIATE_TEST_SUITE_P(FrameLengths, MoneyCountUpFrames,
+                         ::testing::Values(1.0f / 8.0f, 1.0f / 30.0f, 1.0f / 120.0f));
 
 TEST_F(Interface, ParallelCountUpsLeaveTheNewestTotal) {
     StartRun();
@@ -317,8 +317,10 @@ TEST_F(Interface, GaugesStandStillWhileTheGameIsFrozen) {
 
 TEST_F(Interface, EachPowerUpNameStartsItsOwnGaugeOnly) {
     StartRun();
-    const std::array<std::pair<const char*, PowerUpGauge*>, 4> gauges{
-        {{"auto", &ui().gaugeAuto}, {"circle", &ui().gaugeCircle}, {"drone", &ui().gaugeDrone}, {"shield", &ui().gaugeShield}}};
+    const std::array<std::pair<const char*, PowerUpGauge*>, 4> gauges{{{"auto", &ui().gaugeAuto},
+                                                                       {"circle", &ui().gaugeCircle},
+                                                                       {"drone", &ui().gaugeDrone},
+                                                                       {"shield", &ui().gaugeShield}}};
     float seconds = 2.0f;
     for (const auto& [name, gauge] : gauges) {
         ui().SetUnitiliesDuration(name, seconds);
@@ -337,7 +339,8 @@ TEST_F(Interface, AWrongPowerUpNameIsLoggedAndChangesNothing) {
         ui().SetUnitiliesDuration(wrong, 5.0f);
     }
     EXPECT_EQ(world.log.Count("String Util Wrong!!"), 4);
-    for (const PowerUpGauge* gauge : {&ui().gaugeAuto, &ui().gaugeCircle, &ui().gaugeDrone, &ui().gaugeShield}) {
+    for (const PowerUpGauge* gauge :
+         {&ui().gaugeAuto, &ui().gaugeCircle, &ui().gaugeDrone, &ui().gaugeShield}) {
         EXPECT_EQ(gauge->remaining, 0.0f);
     }
     world.Frames(1);

@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/bot/AutoplayBot.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/InterfaceManager.h"
@@ -42,7 +43,8 @@ protected:
         engine::Random::InitState(11);
         engine::Screen::SetSize(540, 960);
         sound = &engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-riding-interface");
+        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
+                                  "jalanan-game-tests-riding-interface");
         engine::Input::SetSource(&finger);
         BuildRidingScene(scene);
     }
@@ -61,7 +63,8 @@ protected:
     // A press and a release at the button's centre before one frame.
     void Tap(const engine::Button& button) {
         const engine::UiPlacement placed = button.GetComponent<engine::UiRect>()->CanvasPlacement();
-        finger.Press(engine::Canvas::Of(button.gameObject())->CanvasToScreen((placed.Min() + placed.Max()) * 0.5f));
+        finger.Press(
+            engine::Canvas::Of(button.gameObject())->CanvasToScreen((placed.Min() + placed.Max()) * 0.5f));
         finger.Release();
         Frames(1);
     }
@@ -91,8 +94,9 @@ TEST_F(RidingInterface, EveryInterfacePictureIsThere) {
         }
     }
     const InterfaceManager& ui = *InterfaceManager::Ins();
-    for (const auto* pictures : {&ui.imgButtonUpMoveSpeed, &ui.imgButtonUpBulletSpeed, &ui.imgButtonUpBulletPower,
-                                 &ui.imgButtonUpMaxHp, &ui.imgButtonUpFireRate, &ui.imgButtonUpBulletSlot}) {
+    for (const auto* pictures :
+         {&ui.imgButtonUpMoveSpeed, &ui.imgButtonUpBulletSpeed, &ui.imgButtonUpBulletPower,
+          &ui.imgButtonUpMaxHp, &ui.imgButtonUpFireRate, &ui.imgButtonUpBulletSlot}) {
         EXPECT_EQ(pictures->size(), 5u);
         sprites.insert(pictures->begin(), pictures->end());
     }
@@ -110,8 +114,8 @@ TEST_F(RidingInterface, EveryClipOfTheGameIsLoaded) {
     EXPECT_EQ(audio.clipSfxEnemiesGrowl.size(), 4u);
     for (const engine::AudioClip* clip :
          {audio.clipSfxUiFoward, audio.clipSfxUiBackward, audio.clipSfxPlayerHit, audio.clipSfxPlayerDie,
-          audio.clipSfxPlayerShot, audio.clipSfxPlayerPickUp, audio.clipSfxPlayerTriggerUpSkill, audio.clipSfxEnemyHit,
-          audio.clipSfxEnemyDie, audio.clipSfxEnemyShot, audio.clipSfxWarningWaveLevel,
+          audio.clipSfxPlayerShot, audio.clipSfxPlayerPickUp, audio.clipSfxPlayerTriggerUpSkill,
+          audio.clipSfxEnemyHit, audio.clipSfxEnemyDie, audio.clipSfxEnemyShot, audio.clipSfxWarningWaveLevel,
           audio.clipSfxCountdownPlayScene}) {
         EXPECT_NE(clip, nullptr);
     }
@@ -147,6 +151,29 @@ TEST_F(RidingInterface, TheUpgradeOfferIsAnsweredByTappingItsCardsAndConfirmButt
     EXPECT_EQ(Clicks(), 4) << "each tap that reached a button clicked";
 }
 
+TEST_F(RidingInterface, TheBotAnswersTheUpgradeOfferWithTheRealButtons) {
+    AutoplayBot bot(3);
+    engine::Input::SetSource(&bot);
+    Frames(4 * 30);
+    GameManager& game = *GameManager::Ins();
+    InterfaceManager& ui = *InterfaceManager::Ins();
+    game.ShowUiNewWaveLevel();
+    int frames = 0;
+    while (ui.mainPanelUpgrade->activeInHierarchy() && frames < 2 * BotUpgradeChoice::patienceFrames) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_LT(frames, BotUpgradeChoice::patienceFrames) << "answered by taps, not by the bot's fallback";
+    EXPECT_EQ(Clicks(), 4) << "a card and a confirm button on each page";
+    EXPECT_EQ(game.waveLevel, 2);
+    const int raised =
+        (game.playerMoveSpeed != LevelMoveSpeed::level1) +
+        (game.playerBulletSpeed != LevelBulletSpeed::level1) +
+        (game.playerBulletPower != LevelBulletPower::level1) + (game.playerMaxHP != LevelMaxHP::level1) +
+        (game.playerFireRate != LevelFireRate::level1) + (game.playerBulletSlot != LevelBulletSlot::level1);
+    EXPECT_EQ(raised, 2);
+}
+
 TEST_F(RidingInterface, ThePauseButtonPausesAndResumeCountsDownAgain) {
     Frames(4 * 30);
     InterfaceManager& ui = *InterfaceManager::Ins();
@@ -157,7 +184,8 @@ TEST_F(RidingInterface, ThePauseButtonPausesAndResumeCountsDownAgain) {
     Tap(ButtonNamed("Tab PickUp"));
     EXPECT_TRUE(ui.panelPickUpInPaused->activeInHierarchy());
     Tap(ButtonNamed("Button Pause"));
-    EXPECT_TRUE(ui.panelPickUpInPaused->activeInHierarchy()) << "the backdrop shields the HUD behind the panel";
+    EXPECT_TRUE(ui.panelPickUpInPaused->activeInHierarchy())
+        << "the backdrop shields the HUD behind the panel";
 
     Tap(ButtonNamed("Button Resume"));
     EXPECT_TRUE(scene.Find("Panel Cooldown")->activeInHierarchy());
@@ -174,7 +202,8 @@ protected:
         engine::Random::InitState(5);
         engine::Screen::SetSize(540, 960);
         engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-riding-interface");
+        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
+                                  "jalanan-game-tests-riding-interface");
         engine::Input::SetSource(&finger);
         engine::SceneManager::SetBuildList({
             {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},

@@ -29,7 +29,9 @@ protected:
         return button.gameObject().GetChild(0).GetComponent<engine::Image>()->sprite;
     }
     static engine::Rgba TintOf(engine::Button& button) { return button.FindTargetGraphic()->color; }
-    bool ConfirmEnabled(int page) { return ui().buttonSaveUpSkills.at(static_cast<size_t>(page))->interactable; }
+    bool ConfirmEnabled(int page) {
+        return ui().buttonSaveUpSkills.at(static_cast<size_t>(page))->interactable;
+    }
 
     GameWorld world;
 };
@@ -66,35 +68,40 @@ INSTANTIATE_TEST_SUITE_P(
                   [](InterfaceManager& ui) { return ui.buttonUpFireRate; },
                   "Meningkatkan Kecepatan Menembak Player Ke Level 5", "sprites/skill_fire_rate_5.svg", true},
         OfferCase{"FireRateAtLevel5", [](GameManager& g) { g.playerFireRate = LevelFireRate::level5; },
-                  [](InterfaceManager& ui) { return ui.buttonUpFireRate; }, "Kecepatan Menembak Player Level Maksimal",
-                  "sprites/skill_fire_rate_5.svg", false},
-        OfferCase{"BulletSpeedAtLevel3", [](GameManager& g) { g.playerBulletSpeed = LevelBulletSpeed::level3; },
+                  [](InterfaceManager& ui) { return ui.buttonUpFireRate; },
+                  "Kecepatan Menembak Player Level Maksimal", "sprites/skill_fire_rate_5.svg", false},
+        OfferCase{
+            "BulletSpeedAtLevel3", [](GameManager& g) { g.playerBulletSpeed = LevelBulletSpeed::level3; },
+            [](InterfaceManager& ui) { return ui.buttonUpBulletSpeed; },
+            "Meningkatkan Kecepatan Peluru Player Ke Level 4", "sprites/skill_bullet_speed_4.svg", true},
+        OfferCase{"BulletSpeedAtLevel5",
+                  [](GameManager& g) { g.playerBulletSpeed = LevelBulletSpeed::level5; },
                   [](InterfaceManager& ui) { return ui.buttonUpBulletSpeed; },
-                  "Meningkatkan Kecepatan Peluru Player Ke Level 4", "sprites/skill_bullet_speed_4.svg", true},
-        OfferCase{"BulletSpeedAtLevel5", [](GameManager& g) { g.playerBulletSpeed = LevelBulletSpeed::level5; },
-                  [](InterfaceManager& ui) { return ui.buttonUpBulletSpeed; }, "Kecepatan Peluru Player Level Maksimal",
-                  "sprites/skill_bullet_speed_5.svg", false},
-        OfferCase{"BulletPowerAtLevel2", [](GameManager& g) { g.playerBulletPower = LevelBulletPower::level2; },
+                  "Kecepatan Peluru Player Level Maksimal", "sprites/skill_bullet_speed_5.svg", false},
+        OfferCase{"BulletPowerAtLevel2",
+                  [](GameManager& g) { g.playerBulletPower = LevelBulletPower::level2; },
                   [](InterfaceManager& ui) { return ui.buttonUpBulletPower; },
                   "Meningkatkan Kekuatan Peluru Player Ke Level 3", "sprites/skill_bullet_power_3.svg", true},
-        OfferCase{"BulletPowerAtLevel5", [](GameManager& g) { g.playerBulletPower = LevelBulletPower::level5; },
-                  [](InterfaceManager& ui) { return ui.buttonUpBulletPower; }, "Kekuatan Peluru Player Level Maksimal",
-                  "sprites/skill_bullet_power_5.svg", false},
+        OfferCase{"BulletPowerAtLevel5",
+                  [](GameManager& g) { g.playerBulletPower = LevelBulletPower::level5; },
+                  [](InterfaceManager& ui) { return ui.buttonUpBulletPower; },
+                  "Kekuatan Peluru Player Level Maksimal", "sprites/skill_bullet_power_5.svg", false},
         OfferCase{"MaxHealthAtLevel1", [](GameManager& g) { g.playerMaxHP = LevelMaxHP::level1; },
                   [](InterfaceManager& ui) { return ui.buttonUpMaxHp; },
-                  "Meningkatkan Maksimal Kapasitas HP Player Ke Level 2", "sprites/skill_max_health_2.svg", true},
+                  "Meningkatkan Maksimal Kapasitas HP Player Ke Level 2", "sprites/skill_max_health_2.svg",
+                  true},
         OfferCase{"MaxHealthAtLevel5", [](GameManager& g) { g.playerMaxHP = LevelMaxHP::level5; },
                   [](InterfaceManager& ui) { return ui.buttonUpMaxHp; }, "Kapasitas HP Player Level Maksimal",
                   "sprites/skill_max_health_5.svg", false},
         OfferCase{"MoveSpeedAtLevel5", [](GameManager& g) { g.playerMoveSpeed = LevelMoveSpeed::level5; },
-                  [](InterfaceManager& ui) { return ui.buttonUpMoveSpeed; }, "Kecepatan Gerak Player Level Maksimal",
-                  "sprites/skill_move_speed_5.svg", false},
+                  [](InterfaceManager& ui) { return ui.buttonUpMoveSpeed; },
+                  "Kecepatan Gerak Player Level Maksimal", "sprites/skill_move_speed_5.svg", false},
         OfferCase{"BulletSlotsAtLevel4", [](GameManager& g) { g.playerBulletSlot = LevelBulletSlot::level4; },
                   [](InterfaceManager& ui) { return ui.buttonUpBulletSlot; },
                   "Meningkatkan Slot Peluru Player Ke Level 5", "sprites/skill_bullet_slots_5.svg", true},
         OfferCase{"BulletSlotsAtLevel5", [](GameManager& g) { g.playerBulletSlot = LevelBulletSlot::level5; },
-                  [](InterfaceManager& ui) { return ui.buttonUpBulletSlot; }, "Slot Peluru Player Level Maksimal",
-                  "sprites/skill_bullet_slots_5.svg", false}),
+                  [](InterfaceManager& ui) { return ui.buttonUpBulletSlot; },
+                  "Slot Peluru Player Level Maksimal", "sprites/skill_bullet_slots_5.svg", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradePanel, OpensTheFirstPageFrozenWithNothingChosen) {
@@ -109,7 +116,8 @@ TEST_F(UpgradePanel, OpensTheFirstPageFrozenWithNothingChosen) {
     for (engine::Button* button : ui().upgradeButtonList) {
         EXPECT_EQ(TintOf(*button), ui().colorButtonUnselected);
     }
-    EXPECT_FALSE(ui().panelAnimator->IsPlaying("Open Panel")) << "the offer opens without the panel animation";
+    EXPECT_FALSE(ui().panelAnimator->IsPlaying("Open Panel"))
+        << "the offer opens without the panel animation";
 }
 
 TEST_F(UpgradePanel, OnlyTheLastChoiceIsTintedAndAnyChoiceEnablesBothConfirmButtons) {
