@@ -25,6 +25,7 @@
 #include "game/managers/PoolingObjects.h"
 #include "game/managers/PoolingObjectsBullet.h"
 #include "game/managers/SaveDataManager.h"
+#include "game/managers/ads/AdObjects.h"
 #include "game/scenes/EnemyTemplate.h"
 #include "game/scenes/RiderWardrobe.h"
 #include "game/scenes/RidingInterface.h"
@@ -302,5 +303,12 @@ void BuildRidingScene(engine::Scene& scene) {
     game.scrollUVController = &road;
     game.spawnBulletPlayer = &gun;
     game.TriggerLevelUpPlayer = RidingTemplates::LevelUpGate();
+    // Advertising: no banner during a run; the rewarded ad's closed action (after an earned reward
+    // only) is the revive, which gives back 3 health.
+    AddAdObjects(scene, AdsSceneValues{}, [] {
+        if (GameManager* run = GameManager::Ins()) {
+            run->PlayerRevive(3);
+        }
+    });
     scene.EndBuild();
 }

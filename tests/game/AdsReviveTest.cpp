@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "GameWorld.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/InterfaceManager.h"
 #include "game/managers/ads/AdObjects.h"
-#include "game/managers/ads/AdsScript.h"
+#include "game/scenes/RidingScene.h"
 #include "services/ads/ScriptedAdPlatform.h"
 
 using Script = services::ads::ScriptedAdPlatform::ShowScript;
@@ -38,9 +46,8 @@ protected:
             platform.Poll();
         }
     }
-    // What the revive button does.
     void PressRevive() {
-        AdsScript::ins.Get()->LoadRewardedAd();
+        world.interface->PressShowRewardedAds();
         Frames(1);
     }
     bool PanelOpen(const char* name) const { return world.scene.Find(name)->activeInHierarchy(); }
@@ -90,6 +97,59 @@ TEST_F(AdsRevive, ThirdReviveHidesTheReviveButton) {
         }
         Frames(1);
     }
+}
+
+// The real riding scene, its ad object and its binding.
+class AdsInTheRidingScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Random::InitState(11);
+        engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
+        engine::Audio::UseNullBackend();
+        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-ads");
+        services::ads::AdPlatform::SetCurrent(&platform);
+        BuildRidingScene(scene);
+    }
+    void TearDown() override { engine::PlayerPrefs::Close(); }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            loop.Step(scene, 1.0f / 30.0f);
+            platform.Poll();
+        }
+    }
+
+    engine::LogCapture log;
+    services::ads::ScriptedAdPlatform platform;
+    engine::Scene scene{"Riding", 1};
+    engine::FrameLoop loop;
+};
+
+// Game over brings the interstitial; the revive button plays the rewarded ad, whose closed action
+// is the scene's revive.
+TEST_F(AdsInTheRidingScene, GameOverShowsTheInterstitialAndTheReviveButtonPlaysTheRewardedAd) {
+    Frames(120);
+    GameManager& game = *GameManager::Ins();
+    while (!game.isGameOver) {
+        game.PlayerHit();
+    }
+    EXPECT_TRUE(log.Contains("Showing interstitial ad."));
+    Frames(1);
+    for (const auto& click : scene.Find("Button Revive")->GetComponent<engine::Button>()->onClick) {
+        click();
+    }
+    Frames(1);
+    EXPECT_FALSE(game.isGameOver);
+    EXPECT_EQ(game.playerHP, 3);
+
+    using services::ads::AdFormat;
+    std::vector<AdFormat> loads;
+    for (const auto& request : platform.loadRequests()) {
+        loads.push_back(request.format);
+    }
+    EXPECT_EQ(loads, (std::vector{AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Interstitial,
+                                  AdFormat::Rewarded}))
+        << "no banner during a run, and a fresh ad after each show";
 }
 
 }  // namespace
