@@ -41,7 +41,10 @@ engine::Text& MakeReadout(UiBuilder& ui, SceneObject& hud, const std::string& na
     auto& rect = *textObject.GetComponent<engine::UiRect>();
     rect.anchoredPosition = {iconSize * 0.3f, 0.0f};
     rect.sizeDelta = {-iconSize * 0.6f - 20.0f, 0.0f};
-    return ui.Label(textObject, "", 58.0f);
+    // Sized for the longest readout ("999.99Jt"), on one line whatever it holds.
+    engine::Text& text = ui.Label(textObject, "", 50.0f);
+    text.wordWrap = false;
+    return text;
 }
 
 void MakeHud(UiBuilder& ui, SceneObject& canvas, InterfaceManager& interface) {

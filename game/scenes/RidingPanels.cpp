@@ -43,9 +43,11 @@ SceneObject& MakeGameOver(UiBuilder& ui, SceneObject& holder, InterfaceManager& 
         ui.PanelFrame("Gameover Frame", panel, {900.0f, 1200.0f}, 0.0f, "PERMAINAN BERAKHIR", 56.0f);
     ui.Label(ui.Rect("Money Title", frame, top, {0.0f, -250.0f}, {760.0f, 70.0f}), "UANG TERKUMPUL", 48.0f,
              engine::TextAnchor::MiddleCenter, UiBuilder::darkSaffron);
+    // Sized for the longest total ("Rp.999.99Jt"), on one line whatever it holds.
     interface.textMoneyGameOver =
-        &ui.Label(ui.Rect("Money Gameover", frame, top, {0.0f, -360.0f}, {780.0f, 140.0f}), "Rp.0.00", 110.0f,
+        &ui.Label(ui.Rect("Money Gameover", frame, top, {0.0f, -360.0f}, {780.0f, 140.0f}), "Rp.0.00", 100.0f,
                   engine::TextAnchor::MiddleCenter, UiBuilder::navy);
+    interface.textMoneyGameOver->wordWrap = false;
     MakeNewHighscore(ui, frame, interface);
 
     const UiBuilder::ButtonStyle revive{"sprites/ui_button_teal.svg", UiBuilder::cream, 60.0f,
