@@ -24,7 +24,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 centre{0.5f, 0.5f};
-constexpr Vec2 chipSize{440.0f, 112.0f};
+constexpr Vec2 chipSize{480.0f, 112.0f};
 constexpr Vec2 chipIconSize{84.0f, 84.0f};
 constexpr Vec2 roundButtonSize{170.0f, 170.0f};
 
@@ -47,7 +47,7 @@ SceneObject& MakeChip(UiBuilder& ui, SceneObject& layer, const std::string& name
 // One line of a chip, right of its icon.
 engine::Text& ChipText(UiBuilder& ui, SceneObject& chip, const std::string& name, float height,
                        float fontSize, engine::Rgba color) {
-    SceneObject& line = ui.Rect(name, chip, {0.0f, 0.5f}, {270.0f, height}, {310.0f, 60.0f});
+    SceneObject& line = ui.Rect(name, chip, {0.0f, 0.5f}, {290.0f, height}, {350.0f, 60.0f});
     engine::Text& text = ui.Label(line, "", fontSize, engine::TextAnchor::MiddleLeft, color);
     text.wordWrap = false;
     return text;
@@ -55,10 +55,10 @@ engine::Text& ChipText(UiBuilder& ui, SceneObject& chip, const std::string& name
 
 void MakePlayerChips(UiBuilder& ui, SceneObject& layer, CanvasMenuManager& menu) {
     SceneObject& user =
-        MakeChip(ui, layer, "Player Name", {0.0f, 1.0f}, {250.0f, -100.0f}, "sprites/icon_user.svg");
-    menu.textUserId = &ChipText(ui, user, "Text User Id", 0.0f, 38.0f, UiBuilder::cream);
+        MakeChip(ui, layer, "Player Name", {0.0f, 1.0f}, {265.0f, -100.0f}, "sprites/icon_user.svg");
+    menu.textUserId = &ChipText(ui, user, "Text User Id", 0.0f, 32.0f, UiBuilder::cream);
     SceneObject& best =
-        MakeChip(ui, layer, "Best Score", {1.0f, 1.0f}, {-250.0f, -100.0f}, "sprites/hud_coin.svg");
+        MakeChip(ui, layer, "Best Score", {1.0f, 1.0f}, {-265.0f, -100.0f}, "sprites/hud_coin.svg");
     ChipText(ui, best, "Best Score Caption", 20.0f, 26.0f, UiBuilder::saffron).text = "SKOR TERBAIK";
     menu.textUserScore = &ChipText(ui, best, "Text User Score", -18.0f, 40.0f, UiBuilder::cream);
 }

@@ -20,15 +20,18 @@ constexpr float firstRowHeight = -290.0f;
 constexpr float rowFont = 40.0f;
 
 // Child 0 names the player, child 1 shows the score; the row's own picture takes the player's colour.
+// An avatar, child 2, fills the round slot at the row's left end.
 SceneObject& MakeRow(UiBuilder& ui, SceneObject& parent, int rank) {
     SceneObject& row = ui.Rect(fmt::format("Rank {}", rank), parent, {0.5f, 1.0f},
                                {0.0f, firstRowHeight - rowPitch * static_cast<float>(rank - 1)}, rowSize);
     ui.Picture(row, "sprites/ui_ranking_row.svg");
-    SceneObject& name = ui.Rect("Name", row, {0.0f, 0.5f}, {300.0f, 0.0f}, {480.0f, rowSize.y});
+    // Right of the round slot at the row's left end.
+    SceneObject& name = ui.Rect("Name", row, {0.0f, 0.5f}, {350.0f, 0.0f}, {420.0f, rowSize.y});
     ui.Label(name, fmt::format("{}. -", rank), rowFont, engine::TextAnchor::MiddleLeft, UiBuilder::navy)
         .wordWrap = false;
     SceneObject& score = ui.Rect("Score", row, {1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, rowSize.y});
     ui.Label(score, "-", rowFont, engine::TextAnchor::MiddleRight, UiBuilder::navy).wordWrap = false;
+    ui.Picture(ui.Rect("Avatar", row, {0.0f, 0.5f}, {51.0f, 0.0f}, {50.0f, 50.0f}), "sprites/icon_user.svg");
     return row;
 }
 

@@ -10,13 +10,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/CanvasMenuManager.h"
+#include "game/managers/GameManager.h"
 #include "game/managers/SaveDataString.h"
+#include "game/util/GameAssets.h"
 
 using engine::PlayerPrefs;
 
@@ -67,6 +73,42 @@ TEST_F(MainMenu, FirstLaunchMakesAStoredNameAndStartsAtTheDefaults) {
     ASSERT_EQ(music.size(), 1u);
     EXPECT_EQ(music.front().clip->name(), "clipsBgm0");
     EXPECT_TRUE(music.front().loop);
+}
+
+TEST_F(MainMenu, EveryPictureOfEveryLayerLoads) {
+    Launch();
+    engine::NullRenderBackend backend;
+    backend.textures().SetAssetRoot(GameAssets::Root().string());
+    std::vector<engine::Image*> images;
+    for (const engine::SceneObject* root : engine::SceneManager::GetActiveScene().rootObjects()) {
+        root->GetComponentsInChildren<engine::Image>(images, true);
+    }
+    std::vector<std::string> sprites = Menu().spritesCostume;
+    sprites.insert(sprites.end(), Menu().spritesBike.begin(), Menu().spritesBike.end());
+    for (const engine::Image* image : images) {
+        if (!image->sprite.empty()) {
+            sprites.push_back(image->sprite);
+        }
+    }
+    EXPECT_GT(sprites.size(), 60u);
+    for (const std::string& sprite : sprites) {
+        EXPECT_EQ(backend.textures().Check(sprite), "") << sprite;
+    }
+}
+
+TEST_F(MainMenu, CollectsTheRankingRowsLabelsInRankOrder) {
+    Launch();
+    const CanvasMenuManager& menu = Menu();
+    ASSERT_EQ(menu.UserRankParent.size(), 8u);
+    ASSERT_EQ(menu.listTextUserId.size(), menu.UserRankParent.size());
+    ASSERT_EQ(menu.listTextScore.size(), menu.UserRankParent.size());
+    for (size_t row = 0; row < menu.UserRankParent.size(); ++row) {
+        EXPECT_EQ(menu.listTextUserId[row],
+                  menu.UserRankParent[row]->GetChild(0).GetComponent<engine::Text>());
+        EXPECT_EQ(menu.listTextScore[row],
+                  menu.UserRankParent[row]->GetChild(1).GetComponent<engine::Text>());
+        EXPECT_EQ(menu.listTextUserId[row]->text.rfind(std::to_string(row + 1) + ". ", 0), 0u);
+    }
 }
 
 TEST_F(MainMenu, SecondLaunchKeepsTheNameAndShowsTheBestScore) {
@@ -274,3 +316,27 @@ TEST_F(MainMenu, PlayOpensTheRidingSceneBehindTheFade) {
 }
 
 }  // namespace
+
+TEST_F(MainMenu, PlayThenGameOverThenMenuByTaps) {
+    Launch();
+    Tap("Button Wardrobe");
+    Tap(Object("Costumes").GetChild(1));
+    Tap("Button Back");
+    Tap("Button Play");
+    ASSERT_TRUE(RunUntilScene("Riding", 2.0f));
+    Seconds(4.5f);
+    GameManager& game = *GameManager::Ins();
+    while (!game.isGameOver) {
+        game.PlayerHit();
+        Frames(1);
+    }
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f) << "the game-over screen freezes the game";
+    Tap("Button Menu");
+    ASSERT_TRUE(RunUntilScene("MainMenu", 2.0f));
+    Frames(1);
+    EXPECT_EQ(ActiveLayers(), std::vector<int>{0});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+    Tap("Button Wardrobe");
+    EXPECT_TRUE(Object("Costumes").GetChild(1).GetChild(0).activeSelf()) << "the choice survived the visit";
+}

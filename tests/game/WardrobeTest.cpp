@@ -233,3 +233,33 @@ TEST_F(Wardrobe, AnUnlockGrantSavesTheItemAndRestartsTheMenuWithItSelectable) {
 }
 
 }  // namespace
+
+class WardrobeAd : public Wardrobe {
+protected:
+    // Asks for the locked costume's unlock and taps the offer's watch button.
+    void WatchForCostume(int index) {
+        Launch();
+        OpenWardrobe();
+        Tap(Item("Costumes", index));
+        Tap("Button Watch");
+    }
+};
+
+TEST_F(WardrobeAd, AWatchedRewardedAdUnlocksTheItemAskedForAndRestartsTheMenu) {
+    const int number = WardrobeItems::Costumes()[4].unlockNumber;
+    WatchForCostume(4);
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::UnlockItemKey(number)), 1);
+    Seconds(1.5f);
+    OpenWardrobe();
+    EXPECT_FALSE(LockNumbered(number).gameObject().activeSelf());
+    EXPECT_TRUE(LockNumbered(WardrobeItems::Costumes()[3].unlockNumber).gameObject().activeSelf());
+}
+
+TEST_F(WardrobeAd, AnAdClosedBeforeItsRewardUnlocksNothing) {
+    ads.unscriptedShow = services::ads::ScriptedAdPlatform::ShowScript::ClosedEarly;
+    WatchForCostume(4);
+    Seconds(1.5f);
+    EXPECT_FALSE(
+        PlayerPrefs::HasKey(SaveDataString::UnlockItemKey(WardrobeItems::Costumes()[4].unlockNumber)));
+    EXPECT_TRUE(Object("Panel Watch Ads").activeInHierarchy()) << "the menu did not restart";
+}
