@@ -30,6 +30,7 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/RidingScene.h"
 #include "game/util/GameAssets.h"
+#include "services/ads/ScriptedAdPlatform.h"
 
 using engine::Time;
 
@@ -46,9 +47,11 @@ protected:
         engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
                                   "jalanan-game-tests-riding-interface");
         engine::Input::SetSource(&finger);
+        services::ads::AdPlatform::SetCurrent(&ads);
         BuildRidingScene(scene);
     }
     void TearDown() override {
+        services::ads::AdPlatform::SetCurrent(nullptr);
         engine::Input::Reset();
         engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
         engine::PlayerPrefs::Close();
@@ -80,6 +83,7 @@ protected:
 
     engine::LogCapture log;
     engine::ScriptedInput finger;
+    services::ads::ScriptedAdPlatform ads;
     engine::NullAudioBackend* sound = nullptr;
     engine::Scene scene{"Riding", 1};
     engine::FrameLoop loop;
@@ -205,6 +209,7 @@ protected:
         engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
                                   "jalanan-game-tests-riding-interface");
         engine::Input::SetSource(&finger);
+        services::ads::AdPlatform::SetCurrent(&ads);
         engine::SceneManager::SetBuildList({
             {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},
             {"Riding", [](engine::Scene& scene, engine::LoadSteps&) { BuildRidingScene(scene); }},
@@ -218,6 +223,7 @@ protected:
     }
     void TearDown() override {
         engine::SceneManager::Reset();
+        services::ads::AdPlatform::SetCurrent(nullptr);
         engine::Input::Reset();
         engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
         engine::PlayerPrefs::Close();
@@ -233,6 +239,7 @@ protected:
 
     engine::LogCapture log;
     engine::ScriptedInput finger;
+    services::ads::ScriptedAdPlatform ads;
 };
 
 TEST_F(GameOverButtons, RestartLoadsAFreshRideAfterTheFade) {
