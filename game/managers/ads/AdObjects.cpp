@@ -20,8 +20,9 @@ constexpr int noticeSortingOrder = 800;
 engine::SceneObject& AddCard(engine::Scene& scene, engine::SceneObject& canvas) {
     engine::SceneObject& card = scene.CreateObject("Panel Load Ads Error", &canvas);
     auto& rect = card.AddComponent<engine::UiRect>();
-    rect.SetAnchor({0.5f, 0.5f});
-    rect.sizeDelta = {900.0f, 320.0f};
+    // High on the screen, clear of the game-over panel's buttons.
+    rect.SetAnchor({0.5f, 0.88f});
+    rect.sizeDelta = {900.0f, 260.0f};
     auto& backing = card.AddComponent<engine::Image>();
     backing.color = {0.08f, 0.08f, 0.12f, 0.9f};
     backing.raycastTarget = false;
