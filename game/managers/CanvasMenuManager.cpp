@@ -127,11 +127,10 @@ void CanvasMenuManager::OnDisable() {
     if (!saved) {
         return;
     }
-    if (sliderBgm) {
-        saved->SetBgmValue(sliderBgm->value());
-    }
-    if (sliderSfx) {
-        saved->SetSfxValue(sliderSfx->value());
+    for (const auto& [slider, channel] : Volumes()) {
+        if (slider) {
+            (saved->*channel->store)(slider->value());
+        }
     }
 }
 
@@ -292,8 +291,9 @@ void CanvasMenuManager::RestoreVolumes() {
     if (!saved) {
         return;
     }
-    RestoreVolume(sliderBgm, *saved, musicVolume);
-    RestoreVolume(sliderSfx, *saved, effectsVolume);
+    for (const auto& [slider, channel] : Volumes()) {
+        RestoreVolume(slider, *saved, *channel);
+    }
 }
 
 void CanvasMenuManager::RestoreVolume(engine::Slider* slider, SaveDataManager& saved,
@@ -315,12 +315,16 @@ void CanvasMenuManager::ApplyVolumes() {
     if (!audioManager) {
         return;
     }
-    if (sliderBgm) {
-        audioManager->SetVolumeBgm(sliderBgm->value());
+    for (const auto& [slider, channel] : Volumes()) {
+        if (slider) {
+            (audioManager->*channel->apply)(slider->value());
+        }
     }
-    if (sliderSfx) {
-        audioManager->SetVolumeSfx(sliderSfx->value());
-    }
+}
+
+std::array<std::pair<engine::Slider*, const CanvasMenuManager::VolumeChannel*>, 2>
+CanvasMenuManager::Volumes() const {
+    return {{{sliderBgm, &musicVolume}, {sliderSfx, &effectsVolume}}};
 }
 
 void CanvasMenuManager::CollectRankingLabels() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -127,6 +129,8 @@ private:
     void SwitchLayer(int step, std::string_view panelName);
     void ShowOnlyPanel(std::string_view panelName);
     void RestoreWardrobe();
+    // Each volume slider with where its value is saved and which channels it drives.
+    std::array<std::pair<engine::Slider*, const VolumeChannel*>, 2> Volumes() const;
     void RestoreVolumes();
     void RestoreVolume(engine::Slider* slider, SaveDataManager& saved, const VolumeChannel& channel);
     void ApplyVolumes();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/PlayerAppirience.h"
 #include "game/scenes/WardrobeItems.h"
@@ -51,11 +51,17 @@ std::vector<engine::Sprite> Choices(const engine::SpriteRenderer* renderer,
 
 }  // namespace
 
-PlayerAppirience& RiderWardrobe::Dress(engine::SceneObject& player) {
-    auto& look = player.AddComponent<PlayerAppirience>();
-    look.spritePlayerCostume = RendererNamed(player, costumeObject);
-    look.spritePlayerBike = RendererNamed(player, bikeObject);
+PlayerAppirience* RiderWardrobe::Dress(engine::Scene& scene) {
+    engine::SceneObject* player = scene.Find(playerObject);
+    if (!player) {
+        engine::Log::Error(
+            fmt::format("Scene \"{}\" has no object named \"{}\" to dress", scene.name(), playerObject));
+        return nullptr;
+    }
+    auto& look = player->AddComponent<PlayerAppirience>();
+    look.spritePlayerCostume = RendererNamed(*player, costumeObject);
+    look.spritePlayerBike = RendererNamed(*player, bikeObject);
     look.spritePlayerCostumes = Choices(look.spritePlayerCostume, WardrobeItems::Costumes());
     look.spritePlayerBikes = Choices(look.spritePlayerBike, WardrobeItems::Bikes());
-    return look;
+    return &look;
 }

@@ -294,7 +294,7 @@ void BuildRidingScene(engine::Scene& scene) {
     SpawnEnemy& spawner = MakeSpawner(scene, pools);
     SpawnBulletPlayer& gun = RidingPlayer::Make(scene, pools.playerBullets).gun;
     // The rider wears the costume and rides the motorbike chosen in the menu's wardrobe.
-    RiderWardrobe::Dress(*scene.Find("Player"));
+    RiderWardrobe::Dress(scene);
     MakeDayAndNight(scene);
     MakeBorders(scene);
     PhysicsLayers::Apply(scene.Service<engine::PhysicsWorld>());

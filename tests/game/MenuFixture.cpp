@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -79,7 +81,10 @@ bool MenuFixture::RunUntilScene(const std::string& name, float seconds) {
 
 engine::SceneObject& MenuFixture::Object(const std::string& name) const {
     engine::SceneObject* object = engine::SceneManager::GetActiveScene().Find(name);
-    EXPECT_TRUE(object && object->activeInHierarchy()) << "no active object named " << name;
+    if (!object || !object->activeInHierarchy()) {
+        // Thrown so the test stops here with the reason; gtest reports it as this test's failure.
+        throw std::runtime_error("no active object named " + name);
+    }
     return *object;
 }
 

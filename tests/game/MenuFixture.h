@@ -36,7 +36,7 @@ protected:
     // Runs frames until the active scene has this name; false after the given seconds.
     bool RunUntilScene(const std::string& name, float seconds = 5.0f);
 
-    // The active object of that name in the running scene; fails the test when there is none.
+    // The active object of that name in the running scene; throws (failing the test) when there is none.
     engine::SceneObject& Object(const std::string& name) const;
     // A tap (press and release in one frame) at the middle of a UI object, then that frame.
     void Tap(const std::string& name);

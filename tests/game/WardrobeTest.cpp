@@ -36,6 +36,13 @@ protected:
         }
         return shown;
     }
+    // The first costume and the first motorbike highlighted and previewed.
+    void ExpectFirstItemsChosen() const {
+        EXPECT_EQ(Highlighted("Costumes"), std::vector<int>{0});
+        EXPECT_EQ(Highlighted("Bikes"), std::vector<int>{0});
+        EXPECT_EQ(CostumePreview(), WardrobeItems::Costumes()[0].sprite);
+        EXPECT_EQ(BikePreview(), WardrobeItems::Bikes()[0].sprite);
+    }
     std::string CostumePreview() const { return Menu().imagePlayerCostume->sprite; }
     std::string BikePreview() const { return Menu().imagePlayerMotorbike->sprite; }
     // The lock overlays of the wardrobe, costumes first.
@@ -60,10 +67,7 @@ protected:
 TEST_F(Wardrobe, FreshInstallShowsTheFirstCostumeAndBikeChosen) {
     Launch();
     OpenWardrobe();
-    EXPECT_EQ(Highlighted("Costumes"), std::vector<int>{0});
-    EXPECT_EQ(Highlighted("Bikes"), std::vector<int>{0});
-    EXPECT_EQ(CostumePreview(), WardrobeItems::Costumes()[0].sprite);
-    EXPECT_EQ(BikePreview(), WardrobeItems::Bikes()[0].sprite);
+    ExpectFirstItemsChosen();
 }
 
 TEST_F(Wardrobe, ListsAtLeastFourOfEachWithTwoOrMoreLockedUnderNumbersOfTheirOwn) {
@@ -124,10 +128,7 @@ TEST_P(DamagedWardrobeSave, FallsBackToTheFirstItemInTheMenuAndOnTheRider) {
     PlayerPrefs::SetInt(SaveDataString::playerBike, GetParam().bike);
     Launch();
     OpenWardrobe();
-    EXPECT_EQ(Highlighted("Costumes"), std::vector<int>{0});
-    EXPECT_EQ(Highlighted("Bikes"), std::vector<int>{0});
-    EXPECT_EQ(CostumePreview(), WardrobeItems::Costumes()[0].sprite);
-    EXPECT_EQ(BikePreview(), WardrobeItems::Bikes()[0].sprite);
+    ExpectFirstItemsChosen();
     EXPECT_TRUE(log.Contains(fmt::format(
         "Saved \"Costume\" index {} is not one of the 5 items; item 0 is used", GetParam().costume)));
 
