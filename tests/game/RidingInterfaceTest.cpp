@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/managers/AudioManager.h"
@@ -208,6 +209,7 @@ protected:
         engine::Audio::UseNullBackend();
         engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
                                   "jalanan-game-tests-riding-interface");
+        engine::PlayerPrefs::DeleteAll();
         engine::Input::SetSource(&finger);
         services::ads::AdPlatform::SetCurrent(&ads);
         engine::SceneManager::SetBuildList({
@@ -251,11 +253,15 @@ TEST_F(GameOverButtons, RestartLoadsAFreshRideAfterTheFade) {
     EXPECT_TRUE(engine::SceneManager::GetActiveScene().Find("Panel Cooldown")->activeInHierarchy());
 }
 
-TEST_F(GameOverButtons, MenuGoesBackToTheMainMenu) {
+TEST_F(GameOverButtons, MenuGoesBackToTheMainMenuSavingTheVolumes) {
+    InterfaceManager::Ins()->sliderSfx->SetValue(0.4f);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Sfx"));
     Tap("Button Menu");
     Frames(3 * 30);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
     EXPECT_EQ(InterfaceManager::Ins(), nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Sfx"), 0.4f) << "saved as the riding scene unloaded";
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Bgm"), 0.75f);
 }
 
 }  // namespace
