@@ -26,6 +26,7 @@ public:
     // Frames played, and health points the player lost to hits, so far.
     int framesPlayed() const { return frames; }
     int hitsTaken() const { return hits; }
+    const BotUpgradeChoice& upgradeChoice() const { return upgrade; }
     // "summary: wave=W money=M hits=H frames=F gameover=0|1", from the run as it stands (or as it was
     // last seen, once its scene is gone).
     std::string Summary();

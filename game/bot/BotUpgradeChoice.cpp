@@ -111,6 +111,7 @@ void BotUpgradeChoice::AnswerWithoutButtons(bool isFirstPage, BotRandom& random)
     if (!game || !ui) {
         return;
     }
+    ++answeredWithoutButtons;
     constexpr std::array<int, 3> firstPage{1, 3, 5};
     constexpr std::array<int, 3> secondPage{2, 4, 6};
     const auto& skills = isFirstPage ? firstPage : secondPage;

@@ -22,16 +22,19 @@ public:
     // While the offer is open and the game frozen behind it: scripts this frame's tap and answers
     // true. Answers false when there is no offer to answer.
     bool Step(engine::ScriptedInput& finger, BotRandom& random);
+    // Pages answered through the run controller instead of by taps.
+    int pagesAnsweredWithoutButtons() const { return answeredWithoutButtons; }
 
 private:
     void BeginPage(const engine::SceneObject& opened, const std::vector<engine::Button*>& buttons);
     engine::Button* NextTap(const std::vector<engine::Button*>& buttons, BotRandom& random);
     static void Tap(engine::ScriptedInput& finger, const engine::Button& button);
-    static void AnswerWithoutButtons(bool isFirstPage, BotRandom& random);
+    void AnswerWithoutButtons(bool isFirstPage, BotRandom& random);
 
     const engine::SceneObject* page = nullptr;
     // Buttons of the page that could not be pressed when it opened: the confirm button among them.
     std::vector<engine::Button*> disabledAtOpen;
     bool hasChosen = false;
     int framesOnPage = 0;
+    int answeredWithoutButtons = 0;
 };
