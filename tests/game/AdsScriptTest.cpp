@@ -140,13 +140,12 @@ TEST_F(AdsCoordinator, WithoutAPlatformEveryCallIsCaughtAndNothingCounted) {
     services::ads::AdPlatform::SetCurrent(nullptr);
     AdsScript& ads = world.AddAds(true);
     world.Frames(1);
-    const Lines expected{"No ad platform is installed.", "No ad platform is installed.",
-                         "No ad platform is installed.", "Ads Script Manager found !!",
-                         "Creating banner view",         Failure("Banner Ad Can't Load !"),
-                         "Loading the interstitial ad.", Failure("Interstitial Ad Can't Load !"),
-                         "Loading the rewarded ad.",     Failure("Video Ad Can't Load !")};
+    const Lines expected{"Ads Script Manager found !!",           "Creating banner view",
+                         Failure("Banner Ad Can't Load !"),       "Loading the interstitial ad.",
+                         Failure("Interstitial Ad Can't Load !"), "Loading the rewarded ad.",
+                         Failure("Video Ad Can't Load !")};
     EXPECT_EQ(world.Lines(), expected);
-    EXPECT_EQ(world.ErrorLines().size(), 3u) << "only the missing platform is an error";
+    EXPECT_TRUE(world.ErrorLines().empty()) << "a game without ads is no error";
 
     world.log.Clear();
     ads.LoadInterstitialAd();

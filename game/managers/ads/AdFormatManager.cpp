@@ -1,6 +1,5 @@
 #include "game/managers/ads/AdFormatManager.h"
 
-#include "engine/core/Log.h"
 #include "game/managers/ads/AdsScript.h"
 #include "services/ads/AdPlatform.h"
 #include "services/ads/AdPlatformError.h"
@@ -8,8 +7,9 @@
 void AdFormatManager::Start() {
     try {
         services::ads::AdPlatform::Current().Initialize([](const auto&) {});
-    } catch (const services::ads::AdPlatformError& missing) {
-        engine::Log::Error(missing.what());
+    } catch (const services::ads::AdPlatformError&) {
+        // Without a platform the game runs without ads; the coordinator logs each call that
+        // fails for want of one.
     }
 }
 

@@ -7,7 +7,7 @@
 class AdFormatManager : public engine::Component {
 public:
     // Before the first frame: asks the installed ad platform to initialise; its answer is not
-    // needed, since loads wait for the platform by themselves. No platform: an error line.
+    // needed, since loads wait for the platform by themselves. No platform: nothing to start.
     void Start() override;
 
 protected:
