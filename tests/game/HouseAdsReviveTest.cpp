@@ -106,6 +106,8 @@ TEST_F(HouseAdsRevive, InterstitialAtGameOverThenTheRewardedAdRevivesOnlyWhenWat
     EXPECT_FALSE(game.isGameOver);
     EXPECT_EQ(game.playerHP, 3);
     EXPECT_EQ(log.Count("Rewarded ad full screen content closed."), 2);
+    Seconds(4.0f);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f) << "play goes on after the revive's countdown";
 }
 
 }  // namespace

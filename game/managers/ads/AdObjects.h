@@ -19,5 +19,5 @@ class AdsScript;
 AdsScript& AddAdObjects(engine::Scene& scene, const AdsSceneValues& values,
                         std::function<void()> onRewardedAdClosed);
 
-// The error notice: a centred card over the game with the message, not in the way of the pointer.
+// The error notice: a card with the message high over the game, not in the way of the pointer.
 engine::Prefab AdsErrorNoticeTemplate(const std::string& message);
