@@ -12,6 +12,8 @@ int FrameLoop::Step(Scene& scene, float realSeconds) {
     scene.RunStarts();
     scene.RunUpdate();
     scene.RunRoutines();
+    // Objects switched on by Update or a routine (a fired bullet) take part in this LateUpdate.
+    scene.RunStarts();
     scene.RunLateUpdate();
     scene.RunDelayedDestroys();
     scene.EndFrame();

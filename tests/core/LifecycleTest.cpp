@@ -131,7 +131,8 @@ const LifecycleCase lifecycleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleOrder, ::testing::ValuesIn(lifecycleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A component added during Update must not be updated in the same pass; it starts next frame.
+// A component added during Update must not be updated in the same pass, but it starts in time for
+// the frame's LateUpdate.
 class Spawner : public engine::Component {
 public:
     explicit Spawner(Journal& journal) : journal(journal) {}
@@ -147,17 +148,17 @@ private:
     bool spawned = false;
 };
 
-TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
+TEST(Lifecycle, ComponentCreatedDuringUpdateStartsBeforeLateUpdate) {
     Time::Reset();
     Journal journal;
     Scene scene;
     FrameLoop loop;
     scene.CreateObject("spawner").AddComponent<Spawner>(journal);
     loop.Step(scene, 0.01f);
-    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"}));
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.LateUpdate"}));
     loop.Step(scene, 0.01f);
-    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate", "late.Update",
-                                "late.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.LateUpdate", "late.FixedUpdate",
+                                "late.Update", "late.LateUpdate"}));
 }
 
 }  // namespace
