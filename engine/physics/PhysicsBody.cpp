@@ -16,9 +16,14 @@ constexpr float minimumHalfExtent = 0.5f * b2_linearSlop;
 // A little under Box2D's cap on how far a body may travel in one step.
 constexpr float maximumStepTravel = 0.99f * b2_maxTranslation;
 
-b2Vec2 ToB2(Vec2 value) { return {value.x, value.y}; }
+// Box2D caps a body's travel at 2 of its metres per step, which at 50 steps a second would hold the
+// fastest bullets (170 units/s) to 100 units/s. The world is handed to Box2D at half scale, so the
+// cap sits at 200 units/s and every speed of the game is simulated as written.
+constexpr float boxMetresPerUnit = 0.5f;
 
-Vec2 FromB2(b2Vec2 value) { return {value.x, value.y}; }
+b2Vec2 ToB2(Vec2 value) { return {value.x * boxMetresPerUnit, value.y * boxMetresPerUnit}; }
+
+Vec2 FromB2(b2Vec2 value) { return {value.x / boxMetresPerUnit, value.y / boxMetresPerUnit}; }
 
 }  // namespace
 
@@ -234,12 +239,12 @@ void PhysicsBody::WriteShape(const Part& part, const ColliderShape& outline, b2S
     if (outline.kind == ColliderShape::Kind::Circle) {
         auto& circle = static_cast<b2CircleShape&>(shape);
         circle.m_p = center;
-        circle.m_radius = outline.radius;
+        circle.m_radius = outline.radius * boxMetresPerUnit;
         return;
     }
-    static_cast<b2PolygonShape&>(shape).SetAsBox(std::max(outline.halfExtents.x, minimumHalfExtent),
-                                                 std::max(outline.halfExtents.y, minimumHalfExtent), center,
-                                                 localRadians);
+    static_cast<b2PolygonShape&>(shape).SetAsBox(
+        std::max(outline.halfExtents.x * boxMetresPerUnit, minimumHalfExtent),
+        std::max(outline.halfExtents.y * boxMetresPerUnit, minimumHalfExtent), center, localRadians);
 }
 
 void PhysicsBody::FollowMovedParts() {

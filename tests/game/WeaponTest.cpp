@@ -154,11 +154,14 @@ TEST_F(Weapon, AStraightBulletFliesAlongItsAxisAndEndsOnItsFirstContact) {
     rig.Frames(1);
     rig.finger.Release();
     ASSERT_EQ(rig.BulletsInFlight(), 1);
-    // A bullet fired during the frame's updates gets its velocity after the next frame's updates.
-    rig.Frames(2);
+    // A bullet fired during the frame's updates has its velocity from that frame on.
+    const Vec2 muzzle = FlyingBulletPositions().at(0);
+    rig.Frames(1);
     const Vec2 flown = FlyingBulletPositions().at(0);
-    EXPECT_NEAR(flown.x, 0.0f, 1e-3f);
-    EXPECT_GT(flown.y, -8.0f + 4.0f) << "50 units a second, straight up";
+    EXPECT_NEAR(flown.x, muzzle.x, 1e-3f);
+    // The frame's physics steps move it: within one step's travel of 50 units a second.
+    EXPECT_NEAR(flown.y, muzzle.y + 50.0f * GameWorld::frameSeconds, 50.0f * Time::fixedDeltaTime)
+        << "50 units a second, straight up";
     rig.Frames(3);
     EXPECT_EQ(rig.BulletsInFlight(), 0) << "back in its pool after hitting the enemy";
     EXPECT_EQ(enemy.GetComponent<Enemy>()->healthPoint, 20);

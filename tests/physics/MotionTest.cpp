@@ -57,6 +57,13 @@ TEST_P(EitherBody, VelocityCarriesTheBodyItsDistanceOverTheSteps) {
     EXPECT_NEAR(BodyOf(body).velocity().y, -30.0f, tolerance);
 }
 
+TEST_P(EitherBody, TheFastestBulletsKeepTheirFullSpeed) {
+    SceneObject& body = MakeCircle("body", {0.0f, -18.0f}, GetParam().carrier);
+    BodyOf(body).SetVelocity({0.0f, 170.0f});
+    RunFrames(10);
+    EXPECT_NEAR(body.transform().position().y, -18.0f + 170.0f * 0.2f, 1e-3f);
+}
+
 TEST_P(EitherBody, ATransformMovedByCodeIsWhereTheBodyGoesOnFrom) {
     SceneObject& body = MakeCircle("body", {0.0f, 0.0f}, GetParam().carrier, 0.2f);
     ColliderOf(MakeBox("marker", {10.0f, 5.0f}, Carrier::None, {0.1f, 0.1f})).SetIsTrigger(true);
@@ -125,8 +132,9 @@ TEST_F(Motion, DynamicBodiesCollideWithEachOtherAndStopAtStaticWalls) {
     BodyOf(striker).SetVelocity({5.0f, 0.0f});
     RunFrames(100);
     ExpectAt(wall, {3.0f, 0.0f});
-    EXPECT_NEAR(struck.transform().position().x, 2.0f, 0.05f);
-    EXPECT_NEAR(striker.transform().position().x, 1.0f, 0.05f);
+    // Box2D keeps a thin skin between touching boxes, a few hundredths of a unit each.
+    EXPECT_NEAR(struck.transform().position().x, 2.0f, 0.1f);
+    EXPECT_NEAR(striker.transform().position().x, 1.0f, 0.1f);
 }
 
 TEST_F(Motion, TurningTheTransformTurnsTheCollider) {
