@@ -5,17 +5,22 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Platform.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/bot/AutoplayBot.h"
 #include "game/util/GameAssets.h"
+#include "services/ads/HouseAds.h"
 
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <optional>
 
@@ -23,8 +28,10 @@ namespace {
 
 struct GameOptions {
     engine::AppOptions app;
-    std::string scene = "Riding";
+    std::string scene = "MainMenu";
     std::optional<uint64_t> seed;
+    // The bot plays the riding scene through the touch stick instead of the player.
+    bool autoplay = false;
 };
 
 uint64_t SeedFromClock() {
@@ -36,7 +43,6 @@ int RunGame(const GameOptions& options) {
         engine::PlayerPrefs::SetDataDirectory(options.app.dataDir);
     }
     GameAssets::SetRoot(options.app.assetsDir);
-    engine::Random::InitState(options.seed.value_or(SeedFromClock()));
 
     std::string error;
     std::unique_ptr<engine::Platform> platform = engine::Platform::Open(options.app, error);
@@ -48,7 +54,18 @@ int RunGame(const GameOptions& options) {
     if (!options.app.headless) {
         engine::Audio::OpenDevice();
     }
+    const uint64_t seed = options.seed.value_or(SeedFromClock());
+    std::optional<AutoplayBot> bot;
+    if (options.autoplay) {
+        bot.emplace(seed);
+        engine::Input::SetSource(&*bot);
+    }
+    services::ads::HouseAdsSettings adSettings;
+    adSettings.seed = seed;
+    services::ads::HouseAds houseAds(adSettings, []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
+    services::ads::AdPlatform::SetCurrent(&houseAds);
 
+    engine::Random::InitState(seed);
     engine::SceneManager::SetBuildList(GameScenes());
     engine::SceneManager::LoadScene(options.scene);
     if (engine::SceneManager::GetActiveScene().buildIndex() < 0) {
@@ -57,10 +74,19 @@ int RunGame(const GameOptions& options) {
     int exitCode = 1;
     if (engine::SceneManager::GetActiveScene().buildIndex() >= 0) {
         exitCode = engine::RunGameLoop(
-            *platform, options.app, [](float seconds) { engine::SceneManager::Frame(seconds); },
+            *platform, options.app,
+            [&houseAds](float seconds) {
+                engine::SceneManager::Frame(seconds);
+                houseAds.Poll();
+            },
             []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
     }
+    if (bot) {
+        std::printf("%s\n", bot->Summary().c_str());
+        engine::Input::SetSource(&platform->input());
+    }
     engine::SceneManager::Reset();
+    services::ads::AdPlatform::SetCurrent(nullptr);
     engine::Audio::SetBackend(nullptr);
     return exitCode;
 }
@@ -74,7 +100,11 @@ int main(int argc, char** argv) {
     engine::AddAppOptions(commandLine, options.app);
     commandLine.add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Random seed, for a repeatable run");
+    commandLine.add_flag("--autoplay", options.autoplay, "Let the bot ride (starts in the riding scene)");
     CLI11_PARSE(commandLine, argc, argv);
+    if (options.autoplay && commandLine.count("--scene") == 0) {
+        options.scene = "Riding";
+    }
 
     try {
         return RunGame(options);
