@@ -88,8 +88,11 @@ int RunGameLoop(Platform& platform, const AppOptions& options, const std::functi
             }
             checkedScene = &scene;
         }
-        scene.Service<RenderService>().Render(backend);
-        backend.Present();
+        // Offscreen frames are seen only when saved, so only the last one is drawn (below).
+        if (!platform.headless()) {
+            scene.Service<RenderService>().Render(backend);
+            backend.Present();
+        }
         ++framesRun;
         secondsRun += seconds;
         if (!platform.headless()) {
@@ -102,6 +105,10 @@ int RunGameLoop(Platform& platform, const AppOptions& options, const std::functi
     if (framesRun == 0) {
         Log::Error("No frame was drawn to save as " + options.screenshotPath);
         return 1;
+    }
+    if (platform.headless()) {
+        currentScene().Service<RenderService>().Render(backend);
+        backend.Present();
     }
     return SaveScreenshot(backend, options.screenshotPath) ? 0 : 1;
 }
