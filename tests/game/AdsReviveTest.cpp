@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "TestDataFolder.h"
 #include "GameWorld.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -107,7 +108,7 @@ protected:
         engine::Random::InitState(11);
         engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
         engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-ads");
+        engine::PlayerPrefs::Open(TestDataFolder("game-tests-ads"));
         services::ads::AdPlatform::SetCurrent(&platform);
         BuildRidingScene(scene);
     }

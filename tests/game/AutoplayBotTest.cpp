@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 
+#include "TestDataFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
@@ -29,7 +30,7 @@ public:
         engine::Random::InitState(seed);
         engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
         engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-autoplay");
+        engine::PlayerPrefs::Open(TestDataFolder("game-tests-autoplay"));
         engine::PlayerPrefs::DeleteAll();
         engine::Input::Reset();
         engine::Input::SetSource(&bot);

@@ -1,5 +1,7 @@
 #include "GameWorld.h"
 
+#include "TestDataFolder.h"
+
 #include <cstdint>
 #include <fstream>
 #include <vector>
@@ -35,12 +37,6 @@
 using engine::SceneObject;
 
 namespace {
-
-std::filesystem::path TestFolder(const std::string& leaf) {
-    const auto folder = std::filesystem::temp_directory_path() / ("jalanan-game-tests-" + leaf);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 void WriteLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
@@ -92,7 +88,7 @@ EnemyScriptObj GameWorld::PlainProfile() {
 }
 
 const engine::AudioClip* GameWorld::Clip(const std::string& name) {
-    const auto file = TestFolder("clips") / (name + ".wav");
+    const auto file = TestDataFolder("game-tests-clips") / (name + ".wav");
     if (!std::filesystem::exists(file)) {
         WriteWav(file);
     }
@@ -104,7 +100,7 @@ GameWorld::GameWorld(const EnemyScriptObj& enemyProfile, uint64_t seed) : profil
     engine::Random::InitState(seed);
     engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
     sound = &engine::Audio::UseNullBackend();
-    dataFolder = TestFolder("prefs");
+    dataFolder = TestDataFolder("game-tests-prefs");
     engine::PlayerPrefs::Open(dataFolder);
     engine::PlayerPrefs::DeleteAll();
     Build();

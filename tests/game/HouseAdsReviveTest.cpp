@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "TestDataFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/LogCapture.h"
@@ -35,7 +36,7 @@ protected:
         engine::Input::SetSource(&input);
         engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
         engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-house-ads");
+        engine::PlayerPrefs::Open(TestDataFolder("game-tests-house-ads"));
         services::ads::HouseAdsSettings settings;
         settings.loadLatencyFrames = 3;
         settings.interstitialSeconds = 1.0f;

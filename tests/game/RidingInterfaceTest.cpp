@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestDataFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -45,8 +46,7 @@ protected:
         engine::Random::InitState(11);
         engine::Screen::SetSize(540, 960);
         sound = &engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
-                                  "jalanan-game-tests-riding-interface");
+        engine::PlayerPrefs::Open(TestDataFolder("game-tests-riding-interface"));
         engine::Input::SetSource(&finger);
         services::ads::AdPlatform::SetCurrent(&ads);
         BuildRidingScene(scene);
@@ -207,8 +207,7 @@ protected:
         engine::Random::InitState(5);
         engine::Screen::SetSize(540, 960);
         engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
-                                  "jalanan-game-tests-riding-interface");
+        engine::PlayerPrefs::Open(TestDataFolder("game-tests-riding-interface"));
         engine::PlayerPrefs::DeleteAll();
         engine::Input::SetSource(&finger);
         services::ads::AdPlatform::SetCurrent(&ads);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "TestDataFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/LogCapture.h"
@@ -32,7 +33,7 @@ protected:
         engine::Random::InitState(2024);
         engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
         engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "jalanan-game-tests-riding");
+        engine::PlayerPrefs::Open(TestDataFolder("game-tests-riding"));
         BuildRidingScene(scene);
     }
     void TearDown() override { engine::PlayerPrefs::Close(); }
