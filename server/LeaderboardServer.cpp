@@ -101,6 +101,10 @@ int LeaderboardServer::Bind() {
     if (port < 0) {
         throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
     }
+    // The library listens with room for five connections waiting to be accepted; a burst beyond that
+    // (many players opening the menu at once) has connections dropped or delayed by seconds.
+    // Listening again on the bound socket only widens that queue, so a failure here changes nothing.
+    ::listen(listeningSocket, SOMAXCONN);
     return port;
 }
 
@@ -127,9 +131,11 @@ void LeaderboardServer::ConfigureConnections() {
     // The library's default socket options add SO_REUSEPORT, which lets a second copy of the service
     // share the port without an error and answer half the requests from another database.
     // SO_REUSEADDR alone still lets a restart bind while old connections wait out their close.
-    http->set_socket_options([](socket_t socket) {
+    // Only the listening socket passes through here; Bind needs it afterwards.
+    http->set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listeningSocket = socket;
     });
 }
 

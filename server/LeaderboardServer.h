@@ -49,6 +49,7 @@ private:
     std::unique_ptr<httplib::Server> http;
     std::thread serving;
     std::atomic<bool> servingEnded{false};
+    int listeningSocket = -1;
 };
 
 }  // namespace server

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <barrier>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "RawConnection.h"
 #include "RunningServer.h"
 #include "TestStores.h"
 
@@ -59,4 +61,35 @@ TEST_P(LeaderboardConcurrency, KeepsEveryEntryAndTheBestScoreUnderParallelSubmis
         }
     }
     EXPECT_EQ(names.size(), rows.size());
+}
+
+// A crowd of players opening the menu at the same moment: far more new connections at once than the
+// service has workers, each with its submission already sent. Every one must be answered.
+TEST(LeaderboardConcurrency, AnswersABurstOfNewConnectionsArrivingTogether) {
+    RunningServer service;
+    constexpr int clients = 64;
+    std::barrier start(clients);
+    std::atomic<int> answered{0};
+    std::vector<std::thread> threads;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            const std::string body = SubmissionBody(fmt::format("C{}", c), c);
+            const std::string request = fmt::format(
+                "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: "
+                "application/json\r\nContent-Length: {}\r\n\r\n{}",
+                EntriesPath(BoardKey()), body.size(), body);
+            start.arrive_and_wait();
+            RawConnection connection(service.Port(), std::chrono::seconds(10));
+            connection.Send(request);
+            if (connection.ReadUntilClosed().starts_with("HTTP/1.1 200")) {
+                ++answered;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(answered, clients);
+    EXPECT_EQ(JsonBody(service.Client().Get(EntriesPath(BoardKey()) + "?limit=100")).size(),
+              static_cast<std::size_t>(clients));
 }
