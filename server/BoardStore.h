@@ -21,7 +21,8 @@ public:
     // Keeps the better of the stored and the given score, and returns the entry as it now stands.
     // An equal score keeps its earlier place.
     virtual RankedEntry Submit(std::string_view board, std::string_view name, std::int32_t score) = 0;
-    // The best `limit` entries of the board, best first; equal scores in the order they were reached.
+    // The best `limit` entries (from 1) of the board, best first; equal scores in the order they were
+    // reached.
     virtual std::vector<RankedEntry> Top(std::string_view board, int limit) = 0;
     // Throws StoreUnavailable when the store cannot be reached now.
     virtual void CheckReachable() = 0;
