@@ -15,7 +15,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/util/GameAssets.h"
+#include "game/util/LeaderboardConnection.h"
 #include "services/ads/HouseAds.h"
+#include "services/leaderboard/HttpLeaderboardClient.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,6 +34,8 @@ struct GameOptions {
     std::optional<uint64_t> seed;
     // The bot plays the riding scene through the touch stick instead of the player.
     bool autoplay = false;
+    // The leaderboard service's address; empty keeps JALANAN_LEADERBOARD_URL or the local default.
+    std::string leaderboardUrl;
 };
 
 uint64_t SeedFromClock() {
@@ -64,6 +68,11 @@ int RunGame(const GameOptions& options) {
     adSettings.seed = seed;
     services::ads::HouseAds houseAds(adSettings, []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
     services::ads::AdPlatform::SetCurrent(&houseAds);
+    services::leaderboard::HttpLeaderboardClient leaderboard;
+    if (!options.leaderboardUrl.empty()) {
+        leaderboard.SetBaseUrl(options.leaderboardUrl);
+    }
+    LeaderboardConnection::SetCurrent(&leaderboard);
 
     engine::Random::InitState(seed);
     engine::SceneManager::SetBuildList(GameScenes());
@@ -75,9 +84,10 @@ int RunGame(const GameOptions& options) {
     if (engine::SceneManager::GetActiveScene().buildIndex() >= 0) {
         exitCode = engine::RunGameLoop(
             *platform, options.app,
-            [&houseAds](float seconds) {
+            [&houseAds, &leaderboard](float seconds) {
                 engine::SceneManager::Frame(seconds);
                 houseAds.Poll();
+                leaderboard.Poll();
             },
             []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
     }
@@ -86,6 +96,7 @@ int RunGame(const GameOptions& options) {
         engine::Input::SetSource(&platform->input());
     }
     engine::SceneManager::Reset();
+    LeaderboardConnection::SetCurrent(nullptr);
     services::ads::AdPlatform::SetCurrent(nullptr);
     engine::Audio::SetBackend(nullptr);
     return exitCode;
@@ -101,6 +112,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Random seed, for a repeatable run");
     commandLine.add_flag("--autoplay", options.autoplay, "Let the bot ride (starts in the riding scene)");
+    commandLine.add_option("--leaderboard-url", options.leaderboardUrl,
+                           "Leaderboard service address, http://HOST:PORT "
+                           "(default: $JALANAN_LEADERBOARD_URL, else http://127.0.0.1:8787)");
     CLI11_PARSE(commandLine, argc, argv);
     if (options.autoplay && commandLine.count("--scene") == 0) {
         options.scene = "Riding";

@@ -18,7 +18,11 @@
 #include "game/managers/SaveDataString.h"
 #include "game/managers/SceneLinkManager.h"
 #include "game/managers/ads/AdsScript.h"
+#include "game/util/LeaderboardConnection.h"
 #include "game/util/SavedIndex.h"
+#include "services/leaderboard/LeaderboardClient.h"
+
+namespace leaderboard = services::leaderboard;
 
 namespace {
 
@@ -61,6 +65,14 @@ void ShowChoice(const std::vector<engine::Button*>& buttons, const std::vector<s
     SetHighlight(buttons[static_cast<size_t>(chosen)], true);
     if (preview) {
         preview->sprite = sprites[static_cast<size_t>(chosen)];
+    }
+}
+
+// The row is the name label's parent; its own image carries the row's colour.
+void ColourRow(const engine::Text& nameLabel, engine::Rgba color) {
+    const engine::SceneObject* row = nameLabel.gameObject().parent();
+    if (engine::Image* image = row ? row->GetComponent<engine::Image>() : nullptr) {
+        image->color = color;
     }
 }
 
@@ -109,9 +121,9 @@ void CanvasMenuManager::Start() {
     CollectRankingLabels();
     ShowUserId();
     if (textUserScore) {
-        const SaveDataManager* saved = SaveDataManager::Ins();
-        textUserScore->text = GetMultipleScoreMoney(static_cast<float>(saved ? saved->GetMoneyScore() : 0));
+        textUserScore->text = GetMultipleScoreMoney(static_cast<float>(SavedMoneyScore()));
     }
+    StartCoroutine(CorPublishLeaderboardEntry());
 }
 
 void CanvasMenuManager::LateUpdate() {
@@ -232,6 +244,48 @@ void CanvasMenuManager::UnlockItemsByIndex() {
     PressLoadCurrentScene();
 }
 
+void CanvasMenuManager::SetLeaderboardEntry(const std::string& id, int score) {
+    if (panelRanking) {
+        panelRanking->SetActive(false);
+    }
+    if (imageLoadPanelRanking) {
+        imageLoadPanelRanking->SetActive(true);
+    }
+    leaderboard::LeaderboardClient* client = LeaderboardConnection::Current();
+    if (!client) {
+        GetLeaderboard();
+        return;
+    }
+    // The answer may come after this menu is gone (a scene change, a reload); it then reaches nobody.
+    client->UploadEntry(
+        publicLeaderboardKey, id, score,
+        [menu = engine::ObjectRef<CanvasMenuManager>(this)](const leaderboard::UploadResult&) {
+            if (menu) {
+                menu->GetLeaderboard();
+            }
+        });
+}
+
+void CanvasMenuManager::GetLeaderboard() {
+    leaderboard::LeaderboardClient* client = LeaderboardConnection::Current();
+    if (!client) {
+        ShowRankingStatus(false);
+        return;
+    }
+    const engine::ObjectRef<CanvasMenuManager> menu(this);
+    client->FetchEntries(publicLeaderboardKey, leaderboard::LeaderboardClient::maxFetchLimit,
+                         [menu](const leaderboard::FetchResult& board) {
+                             if (menu && board.Ok()) {
+                                 menu->FillRankingRows(board.value());
+                             }
+                         });
+    client->TestReachability([menu](const leaderboard::ReachabilityResult& answer) {
+        if (menu) {
+            menu->ShowRankingStatus(answer.Ok());
+        }
+    });
+}
+
 int CanvasMenuManager::CurrentLayer() const {
     int current = 0;
     for (size_t i = 0; i < layerCanvas.size(); ++i) {
@@ -349,4 +403,61 @@ void CanvasMenuManager::ShowUserId() {
     if (textUserId) {
         textUserId->text = userId;
     }
+}
+
+std::string CanvasMenuManager::UserName() const {
+    return textUserId ? textUserId->text : std::string();
+}
+
+int CanvasMenuManager::SavedMoneyScore() {
+    const SaveDataManager* saved = SaveDataManager::Ins();
+    return saved ? saved->GetMoneyScore() : 0;
+}
+
+engine::Routine CanvasMenuManager::CorPublishLeaderboardEntry() {
+    co_await engine::WaitForSeconds{publishDelaySeconds};
+    SetLeaderboardEntry(UserName(), SavedMoneyScore());
+}
+
+engine::Routine CanvasMenuManager::CorShowRanking() {
+    co_await engine::WaitForSeconds{revealRankingDelaySeconds};
+    if (panelRanking) {
+        panelRanking->SetActive(true);
+    }
+    if (imageLoadPanelRanking) {
+        imageLoadPanelRanking->SetActive(false);
+    }
+}
+
+// Row k shows entry k of the list as received, numbered from 1; rows past the end of the list keep
+// what they showed, and a row once coloured as the player's stays so.
+void CanvasMenuManager::FillRankingRows(const std::vector<leaderboard::LeaderboardEntry>& entries) {
+    const std::string userName = UserName();
+    const size_t shown = std::min(entries.size(), listTextUserId.size());
+    for (size_t i = 0; i < shown; ++i) {
+        const leaderboard::LeaderboardEntry& entry = entries[i];
+        if (engine::Text* name = listTextUserId[i]) {
+            name->text = fmt::format("{}. {}", i + 1, entry.name);
+            if (entry.name == userName) {
+                ColourRow(*name, colorUser);
+            }
+        }
+        if (i < listTextScore.size() && listTextScore[i]) {
+            listTextScore[i]->text = "Rp." + GetMultipleScoreMoney(static_cast<float>(entry.score));
+        }
+    }
+}
+
+void CanvasMenuManager::ShowRankingStatus(bool reachable) {
+    if (engine::Text* status = RankingStatusLabel()) {
+        status->text = reachable ? textRankingLoading : textRankingUnreachable;
+    }
+    if (reachable) {
+        StartCoroutine(CorShowRanking());
+    }
+}
+
+engine::Text* CanvasMenuManager::RankingStatusLabel() const {
+    return imageLoadPanelRanking ? imageLoadPanelRanking->GetComponentInChildren<engine::Text>(true)
+                                 : nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Rgba.h"
 
 namespace engine {
 class Animator;
@@ -17,13 +18,18 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace services::leaderboard {
+struct LeaderboardEntry;
+}  // namespace services::leaderboard
+
 class AudioManager;
 class SaveDataManager;
 
 // The main menu's controller: the menu layers and their panels with the animated switch between
 // them, the two volume sliders, the wardrobe's choice of costume and motorbike, the player's
-// generated user name and best score, and the buttons' forwards to scene changes. Every reference
-// is a designer input unless said otherwise; an unset one is skipped.
+// generated user name and best score, the online ranking (the best score published at each start,
+// then the board shown), and the buttons' forwards to scene changes. Every reference is a designer
+// input unless said otherwise; an unset one is skipped.
 class CanvasMenuManager : public engine::Component {
 public:
     // Panel names the menu's own steps open.
@@ -37,6 +43,15 @@ public:
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     // Volume of each slider while nothing is saved, 0..1.
     static constexpr float defaultVolume = 0.75f;
+    // The ranking placeholder's words while the board is on its way, and when the service cannot be
+    // reached.
+    static constexpr std::string_view textRankingLoading = "Sedang<br>Memuat...";
+    static constexpr std::string_view textRankingUnreachable =
+        "Tidak Dapat Memuat, Periksa Koneksi Atau Coba Lagi Nanti!!";
+    // Game seconds from the menu's start to publishing the best score, and from the service's
+    // answer to showing the rows.
+    static constexpr float publishDelaySeconds = 1.0f;
+    static constexpr float revealRankingDelaySeconds = 1.0f;
 
     // The controller created last, or nullptr once its scene is gone.
     static CanvasMenuManager* Ins() { return ins.Get(); }
@@ -61,8 +76,9 @@ public:
     // Music and effects volume, 0..1.
     engine::Slider* sliderBgm = nullptr;
     engine::Slider* sliderSfx = nullptr;
-    // The ranking panel, its loading placeholder and its rows (best first; child 0 of a row is its
-    // name label, child 1 its score label), shown by the leaderboard.
+    // The ranking panel, its loading placeholder (whose text label tells the board's state) and its
+    // rows (best first; child 0 of a row is its name label, child 1 its score label, and the row's
+    // own image takes colorUser on the player's row), shown by the leaderboard.
     engine::SceneObject* panelRanking = nullptr;
     engine::SceneObject* imageLoadPanelRanking = nullptr;
     std::vector<engine::SceneObject*> UserRankParent;
@@ -72,13 +88,18 @@ public:
     // The player's user name and best money score.
     engine::Text* textUserId = nullptr;
     engine::Text* textUserScore = nullptr;
+    // The colour of the player's own row on the board.
+    engine::Rgba colorUser{1.0f, 0.92f, 0.016f, 1.0f};
+    // The board's public id: 64 lowercase hexadecimal digits. It names the board, it grants nothing.
+    std::string publicLeaderboardKey;
     // Taken from its slot when the menu first runs.
     AudioManager* audioManager = nullptr;
 
     // At creation: takes the instance slot.
     void Awake() override;
     // Before the first frame: menu music, the saved wardrobe choice, the volumes, the main layer,
-    // the ranking labels, the user name (made once per installation) and the best score.
+    // the ranking labels, the user name (made once per installation) and the best score; a second
+    // later the best score is published.
     void Start() override;
     // After every frame: the sliders' volumes reach the channels; the back key on the main layer
     // asks whether to quit.
@@ -113,6 +134,13 @@ public:
     // After an earned rewarded ad: the item asked for is saved as unlocked and the menu restarts.
     void UnlockItemsByIndex();
 
+    // Hides the rows behind the placeholder and publishes the score under the name; when the upload
+    // is over, whatever its outcome, the board is fetched.
+    void SetLeaderboardEntry(const std::string& id, int score);
+    // Asks for the board, which fills the rows, and whether the service answers, which decides
+    // between the failure text and showing the rows a second later. Either answer may come first.
+    void GetLeaderboard();
+
 private:
     // Where one slider's volume is saved and which channels it drives.
     struct VolumeChannel {
@@ -136,6 +164,15 @@ private:
     void ApplyVolumes();
     void CollectRankingLabels();
     void ShowUserId();
+    // The name shown in textUserId, empty without that label.
+    std::string UserName() const;
+    // The saved best money, 0 without saved data.
+    static int SavedMoneyScore();
+    engine::Routine CorPublishLeaderboardEntry();
+    engine::Routine CorShowRanking();
+    void FillRankingRows(const std::vector<services::leaderboard::LeaderboardEntry>& entries);
+    void ShowRankingStatus(bool reachable);
+    engine::Text* RankingStatusLabel() const;
 
     static inline engine::InstanceSlot<CanvasMenuManager> ins;
 };

@@ -57,6 +57,8 @@ void MakePlayerChips(UiBuilder& ui, SceneObject& layer, CanvasMenuManager& menu)
     SceneObject& user =
         MakeChip(ui, layer, "Player Name", {0.0f, 1.0f}, {265.0f, -100.0f}, "sprites/icon_user.svg");
     menu.textUserId = &ChipText(ui, user, "Text User Id", 0.0f, 32.0f, UiBuilder::cream);
+    // The name goes to the leaderboard and is compared with its rows as typed.
+    menu.textUserId->richText = false;
     SceneObject& best =
         MakeChip(ui, layer, "Best Score", {1.0f, 1.0f}, {-265.0f, -100.0f}, "sprites/hud_coin.svg");
     ChipText(ui, best, "Best Score Caption", 20.0f, 26.0f, UiBuilder::saffron).text = "SKOR TERBAIK";

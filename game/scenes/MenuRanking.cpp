@@ -19,18 +19,25 @@ constexpr float rowPitch = 114.0f;
 constexpr float firstRowHeight = -290.0f;
 constexpr float rowFont = 40.0f;
 
+// One line, the text exactly as given.
+void PlainLabel(engine::Text& label) {
+    label.wordWrap = false;
+    label.richText = false;
+}
+
 // Child 0 names the player, child 1 shows the score; the row's own picture takes the player's colour.
-// An avatar, child 2, fills the round slot at the row's left end.
+// An avatar, child 2, fills the round slot at the row's left end. Names and scores come from the
+// network, so the labels show them as typed and never read them as markup.
 SceneObject& MakeRow(UiBuilder& ui, SceneObject& parent, int rank) {
     SceneObject& row = ui.Rect(fmt::format("Rank {}", rank), parent, {0.5f, 1.0f},
                                {0.0f, firstRowHeight - rowPitch * static_cast<float>(rank - 1)}, rowSize);
     ui.Picture(row, "sprites/ui_ranking_row.svg");
     // Right of the round slot at the row's left end.
     SceneObject& name = ui.Rect("Name", row, {0.0f, 0.5f}, {350.0f, 0.0f}, {420.0f, rowSize.y});
-    ui.Label(name, fmt::format("{}. -", rank), rowFont, engine::TextAnchor::MiddleLeft, UiBuilder::navy)
-        .wordWrap = false;
+    PlainLabel(
+        ui.Label(name, fmt::format("{}. -", rank), rowFont, engine::TextAnchor::MiddleLeft, UiBuilder::navy));
     SceneObject& score = ui.Rect("Score", row, {1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, rowSize.y});
-    ui.Label(score, "-", rowFont, engine::TextAnchor::MiddleRight, UiBuilder::navy).wordWrap = false;
+    PlainLabel(ui.Label(score, "-", rowFont, engine::TextAnchor::MiddleRight, UiBuilder::navy));
     ui.Picture(ui.Rect("Avatar", row, {0.0f, 0.5f}, {51.0f, 0.0f}, {50.0f, 50.0f}), "sprites/icon_user.svg");
     return row;
 }
@@ -55,6 +62,8 @@ SceneObject& MenuRanking::Make(UiBuilder& ui, SceneObject& layer, CanvasMenuMana
         menu.UserRankParent.push_back(&MakeRow(ui, rows, rank));
     }
     menu.panelRanking = &rows;
+    menu.colorUser = UiBuilder::saffron;
+    menu.publicLeaderboardKey = publicLeaderboardKey;
     menu.imageLoadPanelRanking = &MakeLoadingPlaceholder(ui, panel);
     MenuButtons::Back(ui, panel, 120.0f, menu);
     return panel;
