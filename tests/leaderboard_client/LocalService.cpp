@@ -28,7 +28,7 @@ server::ServerSettings LoopbackSettings() {
 
 LocalService::LocalService()
     : folder(MakeTemporaryFolder()),
-      store(std::make_unique<server::LeaderboardStore>(folder / "boards.db")),
+      store(std::make_unique<server::SqliteBoardStore>(folder / "boards.db")),
       service(std::make_unique<server::LeaderboardServer>(
           *store, LoopbackSettings(),
           std::make_shared<spdlog::logger>("lbclient-service",

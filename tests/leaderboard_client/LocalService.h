@@ -5,7 +5,7 @@
 #include <string>
 
 #include "server/LeaderboardServer.h"
-#include "server/LeaderboardStore.h"
+#include "server/SqliteBoardStore.h"
 
 // The real leaderboard service in this process, on a free loopback port, over a database in a
 // fresh temporary folder that goes away with it. Writes are not rate limited.
@@ -20,7 +20,7 @@ public:
 
 private:
     std::filesystem::path folder;
-    std::unique_ptr<server::LeaderboardStore> store;
+    std::unique_ptr<server::SqliteBoardStore> store;
     std::unique_ptr<server::LeaderboardServer> service;
     int port = 0;
 };
