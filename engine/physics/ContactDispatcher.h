@@ -21,6 +21,8 @@ class SceneObject;
 class ContactDispatcher {
 public:
     void Record(Collider2D& first, Collider2D& second, bool isTrigger);
+    // Makes room for this many contacts in one step, so recording them allocates nothing.
+    void Reserve(size_t contacts) { pending.reserve(contacts); }
     void DispatchAll();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactFinder.h"
 #include "engine/physics/PhysicsSimulation.h"
 
 #include <algorithm>
@@ -21,9 +22,13 @@ constexpr float maximumStepTravel = 0.99f * b2_maxTranslation;
 // cap sits at 200 units/s and every speed of the game is simulated as written.
 constexpr float boxMetresPerUnit = 0.5f;
 
-b2Vec2 ToB2(Vec2 value) { return {value.x * boxMetresPerUnit, value.y * boxMetresPerUnit}; }
+b2Vec2 ToB2(Vec2 value) {
+    return {value.x * boxMetresPerUnit, value.y * boxMetresPerUnit};
+}
 
-Vec2 FromB2(b2Vec2 value) { return {value.x / boxMetresPerUnit, value.y / boxMetresPerUnit}; }
+Vec2 FromB2(b2Vec2 value) {
+    return {value.x / boxMetresPerUnit, value.y / boxMetresPerUnit};
+}
 
 }  // namespace
 
@@ -38,46 +43,84 @@ PhysicsBody::~PhysicsBody() {
 }
 
 void PhysicsBody::SetKind(Kind newKind) {
-    if (bodyKind == Kind::Static || newKind == Kind::Static) {
+    if (bodyKind == Kind::Static || newKind == Kind::Static || newKind == bodyKind) {
         return;
     }
+    if (active && newKind == Kind::Kinematic) {
+        ownVelocity = FromB2(body->GetLinearVelocity());
+        posePosition = body->GetPosition();
+        poseRadians = body->GetAngle();
+        DropBoxBody();
+    }
     bodyKind = newKind;
-    if (body) {
-        body->SetFixedRotation(newKind == Kind::Kinematic);
+    if (active && newKind == Kind::Dynamic) {
+        MakeBoxBody();
     }
 }
 
 void PhysicsBody::Activate() {
-    if (body) {
+    if (active) {
         return;
     }
+    active = true;
     Vec2 worldPosition;
     float worldDegrees = 0.0f;
     ReadPose(worldPosition, worldDegrees);
-    b2BodyDef definition;
-    definition.type = bodyKind == Kind::Static ? b2_staticBody : b2_dynamicBody;
-    definition.fixedRotation = bodyKind == Kind::Kinematic;
-    definition.position = ToB2(worldPosition);
-    definition.angle = worldDegrees * radiansPerDegree;
-    definition.linearVelocity = ToB2(restingVelocity);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body = simulation.world().CreateBody(&definition);
+    posePosition = ToB2(worldPosition);
+    poseRadians = worldDegrees * radiansPerDegree;
+    if (bodyKind != Kind::Kinematic) {
+        MakeBoxBody();
+    }
     for (Part& part : parts) {
-        MakeFixture(part);
+        MakeOutline(part);
     }
     RememberPose();
+    outlinePosition = posePosition;
+    outlineRadians = poseRadians;
     simulation.Join(*this);
 }
 
 void PhysicsBody::Deactivate() {
+    if (!active) {
+        return;
+    }
+    ownVelocity = velocity();
+    hasMoveTarget = false;
+    simulation.Leave(*this);
+    for (Part& part : parts) {
+        simulation.contacts().DestroyProxy(part.proxy);
+        part.proxy = -1;
+    }
+    DropBoxBody();
+    active = false;
+}
+
+void PhysicsBody::MakeBoxBody() {
+    b2BodyDef definition;
+    definition.type = bodyKind == Kind::Static ? b2_staticBody : b2_dynamicBody;
+    definition.position = posePosition;
+    definition.angle = poseRadians;
+    definition.linearVelocity = ToB2(ownVelocity);
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    body = simulation.world().CreateBody(&definition);
+    for (Part& part : parts) {
+        if (part.proxy >= 0 && !part.collider->isTrigger()) {
+            MakeFixture(part, simulation.contacts().ShapeOf(part.proxy));
+        }
+    }
+    if (bodyKind == Kind::Dynamic) {
+        simulation.CountDynamicBody(+1);
+    }
+}
+
+void PhysicsBody::DropBoxBody() {
     if (!body) {
         return;
     }
-    restingVelocity = FromB2(body->GetLinearVelocity());
-    hasMoveTarget = false;
-    simulation.Leave(*this);
-    // Box2D walks every body it holds on every step, switched off or not, so an idle body is
-    // removed rather than disabled; its fixtures go with it.
+    if (bodyKind == Kind::Dynamic) {
+        simulation.CountDynamicBody(-1);
+    }
+    // The fixtures go with the body.
     simulation.world().DestroyBody(body);
     body = nullptr;
     for (Part& part : parts) {
@@ -89,6 +132,9 @@ Vec2 PhysicsBody::position() const {
     if (body) {
         return FromB2(body->GetPosition());
     }
+    if (active) {
+        return FromB2(posePosition);
+    }
     Vec2 worldPosition;
     float worldDegrees = 0.0f;
     ReadPose(worldPosition, worldDegrees);
@@ -96,16 +142,21 @@ Vec2 PhysicsBody::position() const {
 }
 
 float PhysicsBody::rotationDegrees() const {
-    return body ? body->GetAngle() / radiansPerDegree : driver.transform().eulerAngles().z;
+    if (body) {
+        return body->GetAngle() / radiansPerDegree;
+    }
+    return active ? poseRadians / radiansPerDegree : driver.transform().eulerAngles().z;
 }
 
-Vec2 PhysicsBody::velocity() const { return body ? FromB2(body->GetLinearVelocity()) : restingVelocity; }
+Vec2 PhysicsBody::velocity() const {
+    return bodyKind == Kind::Dynamic && body ? FromB2(body->GetLinearVelocity()) : ownVelocity;
+}
 
 void PhysicsBody::SetVelocity(Vec2 unitsPerSecond) {
     if (bodyKind == Kind::Static) {
         return;
     }
-    restingVelocity = unitsPerSecond;
+    ownVelocity = unitsPerSecond;
     if (body) {
         body->SetLinearVelocity(ToB2(unitsPerSecond));
     }
@@ -119,8 +170,8 @@ void PhysicsBody::MoveTo(Vec2 target) {
 void PhysicsBody::Attach(Collider2D& collider) {
     Part part;
     part.collider = &collider;
-    if (body) {
-        MakeFixture(part);
+    if (active) {
+        MakeOutline(part);
     }
     parts.push_back(part);
 }
@@ -131,6 +182,9 @@ void PhysicsBody::Detach(Collider2D& collider) {
     if (found == parts.end()) {
         return;
     }
+    if (found->proxy >= 0) {
+        simulation.contacts().DestroyProxy(found->proxy);
+    }
     if (found->fixture) {
         body->DestroyFixture(found->fixture);
     }
@@ -138,7 +192,7 @@ void PhysicsBody::Detach(Collider2D& collider) {
     parts.pop_back();
 }
 
-void PhysicsBody::MakeFixture(Part& part) {
+void PhysicsBody::MakeOutline(Part& part) {
     PlacePart(part);
     const ColliderShape outline = part.collider->Shape(part.worldScale);
     b2PolygonShape box;
@@ -146,12 +200,23 @@ void PhysicsBody::MakeFixture(Part& part) {
     b2Shape& shape = outline.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(circle)
                                                                  : static_cast<b2Shape&>(box);
     WriteShape(part, outline, shape);
+    part.proxy =
+        simulation.contacts().CreateProxy(*part.collider, this, bodyKind == Kind::Static, shape, Pose());
+    if (body && !part.collider->isTrigger()) {
+        MakeFixture(part, shape);
+    }
+}
+
+void PhysicsBody::MakeFixture(Part& part, const b2Shape& shape) {
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.density = 1.0f;
-    definition.isSensor = part.collider->isTrigger();
     definition.userData.pointer = reinterpret_cast<uintptr_t>(part.collider);
     part.fixture = body->CreateFixture(&definition);
+}
+
+b2Transform PhysicsBody::Pose() const {
+    return b2Transform(posePosition, b2Rot(poseRadians));
 }
 
 void PhysicsBody::PushTransform(float stepSeconds) {
@@ -159,11 +224,15 @@ void PhysicsBody::PushTransform(float stepSeconds) {
     float worldDegrees = 0.0f;
     ReadPose(worldPosition, worldDegrees);
     if (worldPosition != syncedPosition || worldDegrees != syncedDegrees) {
-        body->SetTransform(ToB2(worldPosition), worldDegrees * radiansPerDegree);
+        posePosition = ToB2(worldPosition);
+        poseRadians = worldDegrees * radiansPerDegree;
+        if (body) {
+            body->SetTransform(posePosition, poseRadians);
+        }
         RememberPose();
     }
     FollowMovedParts();
-    if (hasMoveTarget) {
+    if (hasMoveTarget && bodyKind == Kind::Dynamic) {
         StartMove(stepSeconds);
     }
 }
@@ -179,25 +248,64 @@ void PhysicsBody::StartMove(float stepSeconds) {
     body->SetLinearVelocity((1.0f / stepSeconds) * offset);
 }
 
-void PhysicsBody::PullTransform() {
+void PhysicsBody::PullTransform(float stepSeconds) {
+    if (bodyKind == Kind::Kinematic) {
+        Travel(stepSeconds);
+    } else if (bodyKind == Kind::Dynamic) {
+        if (hasMoveTarget) {
+            hasMoveTarget = false;
+            body->SetLinearVelocity(b2Vec2_zero);
+        }
+        posePosition = body->GetPosition();
+        poseRadians = body->GetAngle();
+    }
+    WriteTransform();
+    MoveOutlines();
+}
+
+void PhysicsBody::Travel(float stepSeconds) {
     if (hasMoveTarget) {
         hasMoveTarget = false;
-        body->SetLinearVelocity(b2Vec2_zero);
+        posePosition = ToB2(moveTarget);
+        ownVelocity = {};
+        return;
     }
-    const b2Vec2 newPosition = body->GetPosition();
-    const float newRadians = body->GetAngle();
-    if (newPosition == bodyPosition && newRadians == bodyRadians) {
+    b2Vec2 travel = stepSeconds * ToB2(ownVelocity);
+    // The same cap on one step's travel as Box2D puts on the bodies it moves.
+    if (travel.LengthSquared() > b2_maxTranslationSquared) {
+        const float ratio = b2_maxTranslation / travel.Length();
+        travel *= ratio;
+        ownVelocity = ownVelocity * ratio;
+    }
+    posePosition += travel;
+}
+
+void PhysicsBody::WriteTransform() {
+    if (posePosition == syncedBodyPosition && poseRadians == syncedBodyRadians) {
         return;
     }
     Transform& transform = driver.transform();
-    if (newPosition != bodyPosition) {
-        transform.SetPosition(Vec3(FromB2(newPosition), transform.position().z));
+    if (posePosition != syncedBodyPosition) {
+        transform.SetPosition(Vec3(FromB2(posePosition), transform.position().z));
     }
-    if (newRadians != bodyRadians) {
+    if (poseRadians != syncedBodyRadians) {
         const Vec3 angles = transform.eulerAngles();
-        transform.SetEulerAngles({angles.x, angles.y, newRadians / radiansPerDegree});
+        transform.SetEulerAngles({angles.x, angles.y, poseRadians / radiansPerDegree});
     }
     RememberPose();
+}
+
+void PhysicsBody::MoveOutlines() {
+    if (!outlinesReshaped && posePosition == outlinePosition && poseRadians == outlineRadians) {
+        return;
+    }
+    const b2Transform pose = Pose();
+    for (const Part& part : parts) {
+        simulation.contacts().MoveProxy(part.proxy, pose);
+    }
+    outlinePosition = posePosition;
+    outlineRadians = poseRadians;
+    outlinesReshaped = false;
 }
 
 void PhysicsBody::ReadPose(Vec2& worldPosition, float& worldDegrees) const {
@@ -210,11 +318,13 @@ void PhysicsBody::RememberPose() {
     // Read back rather than kept as written: a child's transform rounds on the way through its
     // parent's space, and that rounding must not look like a move by game code.
     ReadPose(syncedPosition, syncedDegrees);
-    bodyPosition = body->GetPosition();
-    bodyRadians = body->GetAngle();
+    syncedBodyPosition = posePosition;
+    syncedBodyRadians = poseRadians;
 }
 
-bool PhysicsBody::IsOwnPart(const Part& part) const { return &part.collider->gameObject() == &driver; }
+bool PhysicsBody::IsOwnPart(const Part& part) const {
+    return &part.collider->gameObject() == &driver;
+}
 
 void PhysicsBody::PlacePart(Part& part) {
     const Transform& partTransform = part.collider->transform();
@@ -259,10 +369,15 @@ void PhysicsBody::FollowMovedParts() {
             continue;
         }
         // Reshaped in place rather than rebuilt, so touches in progress are not reported again.
-        WriteShape(part, part.collider->Shape(part.worldScale), *part.fixture->GetShape());
-        if (bodyKind == Kind::Dynamic) {
+        const ColliderShape outline = part.collider->Shape(part.worldScale);
+        WriteShape(part, outline, simulation.contacts().ShapeOf(part.proxy));
+        if (part.fixture) {
+            WriteShape(part, outline, *part.fixture->GetShape());
+        }
+        if (bodyKind == Kind::Dynamic && body) {
             body->ResetMassData();
         }
+        outlinesReshaped = true;
     }
 }
 

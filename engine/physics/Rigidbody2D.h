@@ -24,7 +24,7 @@ public:
     // Can be changed at any time; a kinematic body stops turning.
     void SetBodyType(RigidbodyType2D newType);
 
-    // World units per second; at most 2 units per physics step (100 units/s at 50 steps/s).
+    // World units per second; at most 4 units per physics step (200 units/s at 50 steps/s).
     Vec2 velocity() const;
     void SetVelocity(Vec2 unitsPerSecond);
 
