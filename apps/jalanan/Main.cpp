@@ -68,10 +68,12 @@ int RunGame(const GameOptions& options) {
     adSettings.seed = seed;
     services::ads::HouseAds houseAds(adSettings, []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
     services::ads::AdPlatform::SetCurrent(&houseAds);
-    services::leaderboard::HttpLeaderboardClient leaderboard;
+    services::leaderboard::HttpLeaderboardSettings leaderboardSettings =
+        services::leaderboard::HttpLeaderboardSettings::FromEnvironment();
     if (!options.leaderboardUrl.empty()) {
-        leaderboard.SetBaseUrl(options.leaderboardUrl);
+        leaderboardSettings.baseUrl = options.leaderboardUrl;
     }
+    services::leaderboard::HttpLeaderboardClient leaderboard(leaderboardSettings);
     LeaderboardConnection::SetCurrent(&leaderboard);
 
     engine::Random::InitState(seed);

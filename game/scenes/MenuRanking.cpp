@@ -17,7 +17,9 @@ namespace {
 constexpr Vec2 rowSize{800.0f, 102.0f};
 constexpr float rowPitch = 114.0f;
 constexpr float firstRowHeight = -290.0f;
-constexpr float rowFont = 40.0f;
+// Small enough that a generated twelve-character name stays clear of a long score ("Rp.20.00Jt"); only
+// a name of the widest letters alone (W, M) would reach the longest ones.
+constexpr float rowFont = 34.0f;
 
 // One line, the text exactly as given.
 void PlainLabel(engine::Text& label) {
@@ -33,10 +35,10 @@ SceneObject& MakeRow(UiBuilder& ui, SceneObject& parent, int rank) {
                                {0.0f, firstRowHeight - rowPitch * static_cast<float>(rank - 1)}, rowSize);
     ui.Picture(row, "sprites/ui_ranking_row.svg");
     // Right of the round slot at the row's left end.
-    SceneObject& name = ui.Rect("Name", row, {0.0f, 0.5f}, {350.0f, 0.0f}, {420.0f, rowSize.y});
+    SceneObject& name = ui.Rect("Name", row, {0.0f, 0.5f}, {330.0f, 0.0f}, {460.0f, rowSize.y});
     PlainLabel(
         ui.Label(name, fmt::format("{}. -", rank), rowFont, engine::TextAnchor::MiddleLeft, UiBuilder::navy));
-    SceneObject& score = ui.Rect("Score", row, {1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, rowSize.y});
+    SceneObject& score = ui.Rect("Score", row, {1.0f, 0.5f}, {-155.0f, 0.0f}, {270.0f, rowSize.y});
     PlainLabel(ui.Label(score, "-", rowFont, engine::TextAnchor::MiddleRight, UiBuilder::navy));
     ui.Picture(ui.Rect("Avatar", row, {0.0f, 0.5f}, {51.0f, 0.0f}, {50.0f, 50.0f}), "sprites/icon_user.svg");
     return row;
