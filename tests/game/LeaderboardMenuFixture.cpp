@@ -40,6 +40,25 @@ void LeaderboardMenuFixture::StorePlayer(const std::string& name, int bestScore)
     engine::PlayerPrefs::SetInt(SaveDataString::saveMoneyScore, bestScore);
 }
 
+const std::vector<std::pair<std::string, int>>& LeaderboardMenuFixture::CrowdedBoard() {
+    static const std::vector<std::pair<std::string, int>> entries{
+        {"Adi", 9000}, {"budi", 4000}, {"Citra", 999}, {"Dewi", 20000}, {"Eko", 1500000}, {"Fajar", 700},
+        {"Gita", 300}, {"Hadi", 100},  {"Indah", 50},  {"Joko", 10},    {"Kiki", 0}};
+    return entries;
+}
+
+const std::vector<std::string>& LeaderboardMenuFixture::CrowdedBoardNames() {
+    static const std::vector<std::string> names{"1. Eko",  "2. Dewi",  "3. Adi",   "4. Budi",
+                                                "5. budi", "6. Citra", "7. Fajar", "8. Gita"};
+    return names;
+}
+
+const std::vector<std::string>& LeaderboardMenuFixture::CrowdedBoardScores() {
+    static const std::vector<std::string> scores{"Rp.1.50Jt", "Rp.20.00Rb", "Rp.9.00Rb",  "Rp.5.00Rb",
+                                                 "Rp.4.00Rb", "Rp.999.00 ", "Rp.700.00 ", "Rp.300.00 "};
+    return scores;
+}
+
 std::vector<std::string> LeaderboardMenuFixture::RowNames() const {
     std::vector<std::string> names;
     for (const engine::Text* label : Menu().listTextUserId) {

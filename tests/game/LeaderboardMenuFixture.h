@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -13,6 +14,15 @@ class Text;
 // The real menu scene with a scripted leaderboard installed as the game's client. Frames and Seconds
 // poll the client after each frame, as the program does; the frames of Launch and the taps do not.
 class LeaderboardMenuFixture : public MenuFixture {
+public:
+    // Eleven players besides "Budi" with 5000, more than the rows: one name differs from the
+    // player's only in case, one score is under a thousand. Then the rows it fills, best first.
+    static const std::vector<std::pair<std::string, int>>& CrowdedBoard();
+    static const std::vector<std::string>& CrowdedBoardNames();
+    static const std::vector<std::string>& CrowdedBoardScores();
+    // The row of "Budi" on that board.
+    static constexpr int crowdedBoardPlayerRow = 3;
+
 protected:
     // Frames after Launch by which the score has been published: a second's worth, and one more
     // because the float clocks, adding 1/60 s a frame, fall a hair short of the second.

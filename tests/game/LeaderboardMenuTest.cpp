@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -129,33 +128,21 @@ TEST_P(LeaderboardRows, FillBestFirstAndColourThePlayersRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, LeaderboardRows,
-    ::testing::Values(
-        BoardCase{"twelveEntriesFillEveryRow",
-                  {{"Adi", 9000},
-                   {"budi", 4000},
-                   {"Citra", 999},
-                   {"Dewi", 20000},
-                   {"Eko", 1500000},
-                   {"Fajar", 700},
-                   {"Gita", 300},
-                   {"Hadi", 100},
-                   {"Indah", 50},
-                   {"Joko", 10},
-                   {"Kiki", 0}},
-                  {"1. Eko", "2. Dewi", "3. Adi", "4. Budi", "5. budi", "6. Citra", "7. Fajar", "8. Gita"},
-                  {"Rp.1.50Jt", "Rp.20.00Rb", "Rp.9.00Rb", "Rp.5.00Rb", "Rp.4.00Rb", "Rp.999.00 ", "Rp.700.00 ",
-                   "Rp.300.00 "},
-                  {3}},
-        BoardCase{"threeEntriesLeaveTheOtherRowsAsDesigned",
-                  {{"Adi", 9000}, {"budi", 4000}},
-                  {"1. Adi", "2. Budi", "3. budi", "4. -", "5. -", "6. -", "7. -", "8. -"},
-                  {"Rp.9.00Rb", "Rp.5.00Rb", "Rp.4.00Rb", "-", "-", "-", "-", "-"},
-                  {1}},
-        BoardCase{"aBestScoreStaysWhenALowerOneIsPublished",
-                  {{"Budi", 8000}, {"Adi", 6000}},
-                  {"1. Budi", "2. Adi", "3. -", "4. -", "5. -", "6. -", "7. -", "8. -"},
-                  {"Rp.8.00Rb", "Rp.6.00Rb", "-", "-", "-", "-", "-", "-"},
-                  {0}}),
+    ::testing::Values(BoardCase{"twelveEntriesFillEveryRow",
+                                LeaderboardMenuFixture::CrowdedBoard(),
+                                LeaderboardMenuFixture::CrowdedBoardNames(),
+                                LeaderboardMenuFixture::CrowdedBoardScores(),
+                                {LeaderboardMenuFixture::crowdedBoardPlayerRow}},
+                      BoardCase{"threeEntriesLeaveTheOtherRowsAsDesigned",
+                                {{"Adi", 9000}, {"budi", 4000}},
+                                {"1. Adi", "2. Budi", "3. budi", "4. -", "5. -", "6. -", "7. -", "8. -"},
+                                {"Rp.9.00Rb", "Rp.5.00Rb", "Rp.4.00Rb", "-", "-", "-", "-", "-"},
+                                {1}},
+                      BoardCase{"aBestScoreStaysWhenALowerOneIsPublished",
+                                {{"Budi", 8000}, {"Adi", 6000}},
+                                {"1. Budi", "2. Adi", "3. -", "4. -", "5. -", "6. -", "7. -", "8. -"},
+                                {"Rp.8.00Rb", "Rp.6.00Rb", "-", "-", "-", "-", "-", "-"},
+                                {0}}),
     [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
 
 struct UnreachableCase {
@@ -233,7 +220,8 @@ TEST_F(LeaderboardMenu, AnUploadThatNeverEndsLeavesThePlaceholderAndFetchesNothi
 
 // Names and scores from the network are shown as typed: a name made of markup stays markup on screen.
 TEST_F(LeaderboardMenu, MarkupInAFetchedNameIsShownAsTyped) {
-    board.forgedBoard = std::vector<LeaderboardEntry>{{1, "<color=red>Budi</color>", 100}, {2, "<b>Adi<br>", 50}};
+    board.forgedBoard =
+        std::vector<LeaderboardEntry>{{1, "<color=red>Budi</color>", 100}, {2, "<b>Adi<br>", 50}};
     StorePlayer("Budi", 5000);
     Launch();
     Seconds(3.0f);

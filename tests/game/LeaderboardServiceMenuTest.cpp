@@ -67,26 +67,14 @@ protected:
 TEST_F(ServiceMenu, ShowsTheServicesBoardWithThePlayersRow) {
     LocalService service;
     ASSERT_TRUE(client.SetBaseUrl(service.Url()));
-    Publish({{"Adi", 9000},
-             {"budi", 4000},
-             {"Citra", 999},
-             {"Dewi", 20000},
-             {"Eko", 1500000},
-             {"Fajar", 700},
-             {"Gita", 300},
-             {"Hadi", 100},
-             {"Indah", 50},
-             {"Joko", 10},
-             {"Kiki", 0}});
+    Publish(CrowdedBoard());
     StorePlayer("Budi", 5000);
     Launch();
 
     ASSERT_TRUE(FramesUntil([&] { return RowsShown() && RowNames()[0] != "1. -"; }));
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"1. Eko", "2. Dewi", "3. Adi", "4. Budi", "5. budi",
-                                                    "6. Citra", "7. Fajar", "8. Gita"}));
-    EXPECT_EQ(RowScores(), (std::vector<std::string>{"Rp.1.50Jt", "Rp.20.00Rb", "Rp.9.00Rb", "Rp.5.00Rb",
-                                                     "Rp.4.00Rb", "Rp.999.00 ", "Rp.700.00 ", "Rp.300.00 "}));
-    EXPECT_EQ(ColouredRows(), std::vector<int>{3});
+    EXPECT_EQ(RowNames(), CrowdedBoardNames());
+    EXPECT_EQ(RowScores(), CrowdedBoardScores());
+    EXPECT_EQ(ColouredRows(), std::vector<int>{crowdedBoardPlayerRow});
     EXPECT_FALSE(PlaceholderShown());
 }
 

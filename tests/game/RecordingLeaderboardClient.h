@@ -24,5 +24,6 @@ public:
 
     void UploadEntry(const std::string& boardKey, const std::string& name, int score,
                      services::leaderboard::UploadCallback done) override;
-    void FetchEntries(const std::string& boardKey, int limit, services::leaderboard::FetchCallback done) override;
+    void FetchEntries(const std::string& boardKey, int limit,
+                      services::leaderboard::FetchCallback done) override;
 };
