@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,10 @@ struct BoardCase {
     std::vector<int> coloured;
 };
 
+void PrintTo(const BoardCase& board, std::ostream* out) {
+    *out << board.name;
+}
+
 class LeaderboardRows : public LeaderboardMenuFixture, public ::testing::WithParamInterface<BoardCase> {};
 
 TEST_P(LeaderboardRows, FillBestFirstAndColourThePlayersRow) {
@@ -150,6 +155,10 @@ struct UnreachableCase {
     // How the service answers the reachability test; nothing: no client is installed at all.
     std::optional<LeaderboardFailure> failure;
 };
+
+void PrintTo(const UnreachableCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class LeaderboardUnreachable : public LeaderboardMenuFixture,
                                public ::testing::WithParamInterface<UnreachableCase> {};
