@@ -7,7 +7,7 @@
 namespace engine {
 
 void RepeatingTimers::Add(Component& owner, std::function<void()> call, float firstDelay, float period) {
-    added.push_back({&owner, std::move(call), Time::time + firstDelay, period, false});
+    added.push_back({&owner, std::move(call), Time::GameClock() + firstDelay, period, false});
 }
 
 void RepeatingTimers::CancelAllOf(const Component& owner) {
@@ -26,12 +26,13 @@ void RepeatingTimers::FireDue() {
     }
     added.clear();
     for (size_t i = 0; i < timers.size(); ++i) {
-        if (timers[i].cancelled || Time::time < timers[i].nextTime) {
+        const double now = Time::GameClock();
+        if (timers[i].cancelled || now < timers[i].nextTime) {
             continue;
         }
         timers[i].nextTime += std::max(timers[i].period, 0.0001f);
-        if (timers[i].nextTime <= Time::time) {
-            timers[i].nextTime = Time::time + timers[i].period;
+        if (timers[i].nextTime <= now) {
+            timers[i].nextTime = now + timers[i].period;
         }
         // A copy, so a call that cancels its own timer still finishes safely.
         std::function<void()> call = timers[i].call;

@@ -22,7 +22,7 @@ private:
     struct Timer {
         Component* owner;
         std::function<void()> call;
-        float nextTime;
+        double nextTime;
         float period;
         bool cancelled;
     };

@@ -30,12 +30,12 @@ Routine::~Routine() {
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const noexcept {
     routine.promise().wait = RoutineWait::GameTime;
-    routine.promise().resumeAt = Time::time + seconds;
+    routine.promise().resumeAt = Time::GameClock() + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const noexcept {
     routine.promise().wait = RoutineWait::RealTime;
-    routine.promise().resumeAt = Time::realtimeSinceStartup + seconds;
+    routine.promise().resumeAt = Time::RealClock() + seconds;
 }
 
 void NextFrame::await_suspend(Routine::Handle routine) const noexcept {

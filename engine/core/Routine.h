@@ -18,7 +18,8 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait = RoutineWait::NextFrame;
-        float resumeAt = 0.0f;
+        // Time::GameClock or Time::RealClock value to wake at.
+        double resumeAt = 0.0;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         // Suspended at birth: the scheduler makes the first resume, so the routine runs at once

@@ -104,9 +104,9 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& promise) {
         case RoutineWait::NextFrame:
             return true;
         case RoutineWait::GameTime:
-            return Time::time >= promise.resumeAt;
+            return Time::GameClock() >= promise.resumeAt;
         case RoutineWait::RealTime:
-            return Time::realtimeSinceStartup >= promise.resumeAt;
+            return Time::RealClock() >= promise.resumeAt;
     }
     return true;
 }

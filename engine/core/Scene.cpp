@@ -103,7 +103,7 @@ void Scene::Sync(Component& component) {
 
 void Scene::Destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds > 0.0f) {
-        delayedDestroys.push_back({object.handle(), Time::time + delaySeconds});
+        delayedDestroys.push_back({object.handle(), Time::GameClock() + delaySeconds});
         return;
     }
     if (!object.destroyed) {
@@ -185,12 +185,12 @@ void Scene::RunDelayedDestroys() {
     }
     for (const DelayedDestroy& entry : delayedDestroys) {
         SceneObject* object = ObjectRegistry::Resolve(entry.object);
-        if (object && Time::time >= entry.dueTime) {
+        if (object && Time::GameClock() >= entry.dueTime) {
             Destroy(*object);
         }
     }
     delayedDestroys.erase(std::remove_if(delayedDestroys.begin(), delayedDestroys.end(),
-                                         [](const DelayedDestroy& entry) { return Time::time >= entry.dueTime; }),
+                                         [](const DelayedDestroy& entry) { return Time::GameClock() >= entry.dueTime; }),
                           delayedDestroys.end());
 }
 

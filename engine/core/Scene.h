@@ -96,7 +96,7 @@ private:
     std::vector<ObjectHandle> destroyQueue;
     struct DelayedDestroy {
         ObjectHandle object;
-        float dueTime;
+        double dueTime;
     };
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<SceneObject*> builtObjects;

@@ -14,6 +14,14 @@ float Time::realtimeSinceStartup = 0.0f;
 int Time::frameCount = 0;
 float Time::maximumDeltaTime = 1.0f / 3.0f;
 
+namespace {
+// The clocks are summed in double and read out as float, so a run of 1/60 s frames reaches one
+// second on the 60th frame instead of falling a hair short and waking routines a frame late.
+double gameClock = 0.0;
+double levelClock = 0.0;
+double realClock = 0.0;
+}  // namespace
+
 void Time::Reset() {
     timeScale = 1.0f;
     deltaTime = 0.0f;
@@ -23,17 +31,30 @@ void Time::Reset() {
     timeSinceLevelLoad = 0.0f;
     realtimeSinceStartup = 0.0f;
     frameCount = 0;
+    gameClock = 0.0;
+    levelClock = 0.0;
+    realClock = 0.0;
 }
 
 void Time::BeginFrame(float realSeconds) {
     unscaledDeltaTime = std::max(realSeconds, 0.0f);
     deltaTime = std::min(unscaledDeltaTime, maximumDeltaTime) * std::max(timeScale, 0.0f);
-    time += deltaTime;
-    timeSinceLevelLoad += deltaTime;
-    realtimeSinceStartup += unscaledDeltaTime;
+    gameClock += deltaTime;
+    levelClock += deltaTime;
+    realClock += unscaledDeltaTime;
+    time = static_cast<float>(gameClock);
+    timeSinceLevelLoad = static_cast<float>(levelClock);
+    realtimeSinceStartup = static_cast<float>(realClock);
     ++frameCount;
 }
 
-void Time::LevelLoaded() { timeSinceLevelLoad = 0.0f; }
+double Time::GameClock() { return gameClock; }
+
+double Time::RealClock() { return realClock; }
+
+void Time::LevelLoaded() {
+    levelClock = 0.0;
+    timeSinceLevelLoad = 0.0f;
+}
 
 }  // namespace engine

@@ -31,6 +31,10 @@ public:
     static void BeginFrame(float realSeconds);
     // Restarts the level clock when a scene has been loaded.
     static void LevelLoaded();
+    // The game and real clocks as the frame loop sums them, in double: what timed waits compare
+    // against, so waits of whole frames end on the frame they should.
+    static double GameClock();
+    static double RealClock();
 };
 
 }  // namespace engine

@@ -130,6 +130,14 @@ TEST_F(Routines, DestroyingTheObjectEndsItsRoutines) {
     EXPECT_EQ(scene.routines().Count(), 0);
 }
 
+TEST_F(Routines, AOneSecondWaitEndsOnTheSixtiethFrameOfSixtyHertz) {
+    waiter.StartCoroutine(waiter.WaitGame(1.0f, "second"));
+    Frames(59, 1.0f / 60.0f);
+    EXPECT_EQ(waiter.journal.size(), 1u);
+    Frames(1, 1.0f / 60.0f);
+    EXPECT_EQ(waiter.journal.back(), "second:end@60");
+}
+
 TEST_F(Routines, RepeatingTimerFollowsGameTime) {
     int calls = 0;
     waiter.InvokeRepeating([&] { ++calls; }, 0.25f, 0.5f);
