@@ -19,27 +19,13 @@
 #include "game/managers/SceneLinkManager.h"
 #include "game/managers/ads/AdsScript.h"
 #include "game/util/LeaderboardConnection.h"
+#include "game/util/MoneyMagnitude.h"
 #include "game/util/SavedIndex.h"
 #include "services/leaderboard/LeaderboardClient.h"
 
 namespace leaderboard = services::leaderboard;
 
 namespace {
-
-struct Magnitude {
-    float size;
-    const char* suffix;
-};
-
-// Largest first: the first magnitude the value strictly exceeds names it.
-constexpr std::array<Magnitude, 6> magnitudes{{
-    {1e18f, "Kuin"},
-    {1e15f, "Kuad"},
-    {1e12f, "T"},
-    {1e9f, "M"},
-    {1e6f, "Jt"},
-    {1e3f, "Rb"},
-}};
 
 // Each wardrobe list counts only the items that have both a button and a picture.
 size_t ItemCount(const std::vector<engine::Button*>& buttons, const std::vector<std::string>& sprites) {
@@ -173,7 +159,8 @@ void CanvasMenuManager::PlaySfxInterfaceButton(bool isFoward) {
 }
 
 std::string CanvasMenuManager::GetMultipleScoreMoney(float scoreMoney) {
-    for (const Magnitude& magnitude : magnitudes) {
+    // Unlike the in-game readouts, the first magnitude the value strictly exceeds names it.
+    for (const MoneyMagnitude::Magnitude& magnitude : MoneyMagnitude::magnitudes) {
         if (scoreMoney > magnitude.size) {
             return fmt::format("{:.2f}{}", scoreMoney / magnitude.size, magnitude.suffix);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,20 @@
 // floats throughout, as the readouts count in them.
 class MoneyMagnitude {
 public:
+    struct Magnitude {
+        float size;
+        const char* suffix;
+    };
+    // The Indonesian magnitudes, largest first (the menu's score readout uses them too).
+    static constexpr std::array<Magnitude, 6> magnitudes{{
+        {1e18f, "Kuin"},
+        {1e15f, "Kuad"},
+        {1e12f, "T"},
+        {1e9f, "M"},
+        {1e6f, "Jt"},
+        {1e3f, "Rb"},
+    }};
+
     struct Scaled {
         float start = 0.0f;
         float target = 0.0f;
