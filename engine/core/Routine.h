@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/RoutineFramePool.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -20,6 +23,10 @@ public:
         RoutineWait wait = RoutineWait::NextFrame;
         // Time::GameClock or Time::RealClock value to wake at.
         double resumeAt = 0.0;
+
+        // Frames come from the frame pool, so starting routines in a steady game allocates nothing.
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Free(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         // Suspended at birth: the scheduler makes the first resume, so the routine runs at once
