@@ -25,12 +25,28 @@ RenderService::RenderService(Scene& scene) : SceneService(scene) {
 }
 
 void RenderService::AddRenderer(WorldRenderer& renderer) {
+    // Closed once gaps are half the list, so a scene that is never drawn does not grow the list.
+    if (2 * gaps > renderers.size()) {
+        CloseGaps();
+    }
+    renderer.serviceSlot = renderers.size();
     renderers.push_back(&renderer);
 }
 
-// Erasing keeps the order of registration, which breaks ties between equal quads.
 void RenderService::RemoveRenderer(WorldRenderer& renderer) {
-    std::erase(renderers, &renderer);
+    if (renderer.serviceSlot < renderers.size() && renderers[renderer.serviceSlot] == &renderer) {
+        renderers[renderer.serviceSlot] = nullptr;
+        ++gaps;
+    }
+}
+
+// Closing keeps the order of registration, which breaks ties between equal quads.
+void RenderService::CloseGaps() {
+    std::erase(renderers, nullptr);
+    for (std::size_t slot = 0; slot < renderers.size(); ++slot) {
+        renderers[slot]->serviceSlot = slot;
+    }
+    gaps = 0;
 }
 
 void RenderService::AddCamera(Camera& camera) {
@@ -79,6 +95,9 @@ void RenderService::Render(RenderBackend& backend) {
     } else {
         backend.Clear(viewer->backgroundColor);
         const WorldView view = viewer->ViewFor(backend.OutputSize(), lightTint());
+        if (gaps > 0) {
+            CloseGaps();
+        }
         for (WorldRenderer* renderer : renderers) {
             if (renderer->enabled) {
                 renderer->Collect(draws, view, backend);

@@ -50,8 +50,13 @@ private:
     };
 
     void DrawPasses(RenderBackend& backend);
+    // Closes the gaps left by removed renderers, keeping the order of registration.
+    void CloseGaps();
 
+    // In order of registration; a removed renderer leaves a gap (nullptr) until the next CloseGaps,
+    // so a pooled bullet switched off costs no search through thousands of renderers.
     std::vector<WorldRenderer*> renderers;
+    std::size_t gaps = 0;
     std::vector<Camera*> cameras;
     std::vector<Light2D*> lights;
     std::vector<PassEntry> passes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     virtual void Collect(DrawList& list, const WorldView& view, RenderBackend& backend) = 0;
     // Adds the asset files this renderer draws, so a missing one is found before play.
     virtual void ListAssets(std::vector<std::string>&) const {}
+
+private:
+    friend class RenderService;
+
+    // Its place on the service's list while registered, so leaving it costs no search.
+    std::size_t serviceSlot = 0;
 };
 
 }  // namespace engine

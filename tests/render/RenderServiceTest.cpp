@@ -113,6 +113,49 @@ TEST_F(Batching, AtEqualOrderFartherSpritesDrawFirst) {
     EXPECT_TRUE(AtWorld(0.0f, 0.0f).Near(255, 255, 255)) << AtWorld(0.0f, 0.0f);
 }
 
+// Equal quads draw in the order their renderers were switched on: one switched off and on again
+// comes after those that stayed, however many others come and go in between, drawn or not.
+TEST_F(Batching, ARendererSwitchedOnAgainDrawsAfterThoseThatStayed) {
+    std::vector<SceneObject*> objects;
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        objects.push_back(&AddObject("equal", {x, 0.0f, 0.0f}));
+        objects.back()->AddComponent<SpriteRenderer>(Sprite{Fixture("red.svg"), {1.0f, 1.0f}});
+    }
+    SceneObject& flicker = AddObject("flicker", {0.0f, 5.0f, 0.0f});
+    flicker.AddComponent<SpriteRenderer>(Sprite{Fixture("white.svg"), {1.0f, 1.0f}}).sortingOrder = 1;
+    // The left edges of the equal quads in drawing order, in pixels.
+    auto drawnEdges = [&] {
+        Render();
+        const DrawList& draws = scene->Service<RenderService>().lastWorldDraws();
+        std::vector<float> edges;
+        for (int index = 0; index < draws.size(); ++index) {
+            if (draws[index].sortingOrder == 0) {
+                edges.push_back(draws[index].quad.corners[0].x);
+            }
+        }
+        return edges;
+    };
+    const std::vector<float> edges = drawnEdges();
+    ASSERT_EQ(edges.size(), 3u);
+    const float left = edges[0];
+    const float middle = edges[1];
+    const float right = edges[2];
+    auto switchOffAndOn = [](SceneObject& object) {
+        object.SetActive(false);
+        object.SetActive(true);
+    };
+    switchOffAndOn(*objects[1]);
+    EXPECT_EQ(drawnEdges(), (std::vector<float>{left, right, middle}));
+    switchOffAndOn(*objects[2]);
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        switchOffAndOn(flicker);
+    }
+    switchOffAndOn(*objects[0]);
+    EXPECT_EQ(drawnEdges(), (std::vector<float>{middle, right, left}));
+    objects[1]->SetActive(false);
+    EXPECT_EQ(drawnEdges(), (std::vector<float>{right, left}));
+}
+
 class Assets : public OffscreenFrame {};
 
 TEST_F(Assets, MissingAndBrokenFilesAreNamedAndNothingCrashes) {
