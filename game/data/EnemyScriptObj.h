@@ -37,7 +37,8 @@ public:
     // The enemy carries a ring of orbiting bullets.
     bool isPlayerHaveCircleBullet = false;
 
-    // Reads one profile. A missing file, bad JSON, a missing field or a field of the wrong type gives
-    // nothing and an error text naming the file (and the field).
+    // Reads one profile. A missing file, bad JSON, a missing field or a field of the wrong type or out
+    // of its range (a speed that would keep the enemy on the road forever, a muzzle set other than 1
+    // to 5) gives nothing and an error text naming the file (and the field).
     static std::optional<EnemyScriptObj> Load(const std::filesystem::path& file, std::string& error);
 };

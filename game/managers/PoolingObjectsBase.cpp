@@ -52,6 +52,7 @@ const engine::Prefab& PoolingObjectsBase::DrawTemplate() const {
 
 engine::SceneObject* PoolingObjectsBase::TakeFreeCopy() const {
     if (listObjectToPool.empty()) {
+        ++misses;
         return nullptr;
     }
     const auto probe =
@@ -64,6 +65,7 @@ engine::SceneObject* PoolingObjectsBase::TakeFreeCopy() const {
             return copy.Get();
         }
     }
+    ++misses;
     return nullptr;
 }
 

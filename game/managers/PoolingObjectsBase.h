@@ -23,6 +23,8 @@ public:
     // Before the first frame: makes the copies. A pool without copies or templates logs one error
     // and hands out nothing.
     void Start() override;
+    // Hand-outs asked for while no copy was free: how often the pool ran dry, for sizing it.
+    int missedHandOuts() const { return misses; }
 
 protected:
     // A free copy (random probe, then the lowest free index), unchanged and still inactive; or nullptr.
@@ -34,4 +36,7 @@ private:
     bool CanFill() const;
     const engine::Prefab& DrawTemplate() const;
     static bool IsFree(const engine::ObjectRef<engine::SceneObject>& copy);
+
+    // Counted by the const hand-out, which changes nothing else.
+    mutable int misses = 0;
 };

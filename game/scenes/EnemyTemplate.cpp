@@ -1,6 +1,7 @@
 #include "game/scenes/EnemyTemplate.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -9,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Animator.h"
+#include "game/CircleRotation.h"
 #include "game/Enemy.h"
 #include "game/EnemyExplosion.h"
 #include "game/data/EnemyScriptObj.h"
@@ -21,16 +23,12 @@ using engine::Vec3;
 namespace {
 
 constexpr int enemySortingOrder = 20;
+// Above the enemy and its health bar.
+constexpr int ringSortingOrder = enemySortingOrder + 2;
 constexpr float barWidth = 2.4f;
 constexpr float barHeight = 0.28f;
-constexpr float muzzleSpacing = 0.55f;
 // Muzzles sit clear of the body, so a new bullet does not start inside its own enemy.
 constexpr float muzzleClearance = 0.8f;
-// Degrees between neighbouring muzzles, so wide sets fan out.
-constexpr float muzzleFanDegrees = 12.0f;
-constexpr int ringBullets = 4;
-constexpr float ringRadius = 2.6f;
-constexpr int burstDirections = 8;
 
 SceneObject& Child(engine::Scene& scene, const char* name, SceneObject& parent, Vec3 localPosition = {}) {
     SceneObject& child = scene.CreateObject(name, &parent);
@@ -61,23 +59,25 @@ void AddMuzzleSets(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate
             const float fromCentre = static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f;
             SceneObject& muzzle =
                 Child(scene, "muzzle", muzzles,
-                      {fromCentre * muzzleSpacing, -look.size.y / 2.0f - muzzleClearance, 0.0f});
-            muzzle.transform().SetLocalEulerAngles({0.0f, 0.0f, -fromCentre * muzzleFanDegrees});
+                      {fromCentre * look.muzzleSpacing, -look.size.y / 2.0f - muzzleClearance, 0.0f});
+            muzzle.transform().SetLocalEulerAngles({0.0f, 0.0f, -fromCentre * look.muzzleFanDegrees});
             sets[count - 1]->push_back(&muzzle.transform());
         }
     }
 }
 
-void AddRing(engine::Scene& scene, SceneObject& enemy, Enemy& brain) {
+void AddRing(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look, Enemy& brain) {
     SceneObject& ring = Child(scene, "circle bullets", enemy);
-    for (int i = 0; i < ringBullets; ++i) {
-        const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(ringBullets);
-        SceneObject& bullet = Child(scene, "circle bullet", ring,
-                                    {ringRadius * std::cos(angle), ringRadius * std::sin(angle), 0.0f});
+    ring.AddComponent<CircleRotation>().rotationSpeed = look.ringDegreesPerFrame;
+    for (int i = 0; i < look.ringBullets; ++i) {
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(look.ringBullets);
+        SceneObject& bullet =
+            Child(scene, "circle bullet", ring,
+                  {look.ringRadius * std::cos(angle), look.ringRadius * std::sin(angle), 0.0f});
         bullet.tag = "Enemy";
-        bullet
-            .AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/bullet_orbit_1.svg", {0.8f, 0.8f}})
-            .sortingOrder = enemySortingOrder;
+        bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/bullet_enemy.svg", {0.9f, 0.9f}})
+            .sortingOrder = ringSortingOrder;
         bullet.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
         auto& trail = bullet.AddComponent<engine::TrailRenderer>();
         trail.startColor = {1.0f, 0.45f, 0.3f, 0.8f};
@@ -85,12 +85,12 @@ void AddRing(engine::Scene& scene, SceneObject& enemy, Enemy& brain) {
     brain.circleBulletParent = &ring.transform();
 }
 
-void AddExplosion(engine::Scene& scene, SceneObject& enemy) {
+void AddExplosion(engine::Scene& scene, SceneObject& enemy, int burstDirections) {
     SceneObject& directions = Child(scene, "explosion directions", enemy);
     for (int i = 0; i < burstDirections; ++i) {
         SceneObject& direction = Child(scene, "direction", directions);
         direction.transform().SetLocalEulerAngles(
-            {0.0f, 0.0f, 360.0f * static_cast<float>(i) / burstDirections});
+            {0.0f, 0.0f, 360.0f * static_cast<float>(i) / static_cast<float>(burstDirections)});
     }
     enemy.AddComponent<EnemyExplosion>().expDirParent = &directions.transform();
 }
@@ -120,10 +120,10 @@ engine::Prefab EnemyTemplate::Make(EnemyScriptObj& profile, const Look& look) {
         MakeHealthBar(scene, enemy, look, brain);
         AddMuzzleSets(scene, enemy, look, brain);
         if (profile.isPlayerHaveCircleBullet) {
-            AddRing(scene, enemy, brain);
+            AddRing(scene, enemy, look, brain);
         }
-        if (look.hasExplosion) {
-            AddExplosion(scene, enemy);
+        if (look.burstDirections > 0) {
+            AddExplosion(scene, enemy, look.burstDirections);
         }
         enemy.AddComponent<ReturnBelowScreen>();
         return enemy;

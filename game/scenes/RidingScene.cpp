@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "game/SpawnEnemy.h"
 #include "game/SpawnerPosition.h"
 #include "game/data/EnemyProfileStore.h"
+#include "game/data/RidingSceneValues.h"
 #include "game/managers/CameraManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PoolManager.h"
@@ -42,47 +45,7 @@ namespace {
 
 // Half the visible height: the portrait view sees about +-11 x +-20 world units.
 constexpr float cameraSize = 20.0f;
-constexpr float startingRoadSpeed = 0.05f;
 constexpr int enemyProfiles = 10;
-constexpr int waveLevels = 11;
-
-struct EnemyKind {
-    engine::Vec2 size;
-    bool hasExplosion;
-};
-
-// Drawn sizes follow the art's proportions (64 art pixels per world unit).
-constexpr std::array<EnemyKind, enemyProfiles> enemyKinds{{
-    {{2.00f, 3.50f}, false},
-    {{2.50f, 4.50f}, false},
-    {{2.50f, 4.50f}, false},
-    {{2.75f, 5.25f}, false},
-    {{2.25f, 3.50f}, false},
-    {{2.88f, 5.25f}, false},
-    {{2.88f, 5.50f}, true},
-    {{2.50f, 4.50f}, false},
-    {{3.50f, 7.00f}, false},
-    {{4.00f, 8.25f}, true},
-}};
-
-// Templates of each wave level's pool, as profile numbers; level 11 mixes the strongest kinds.
-const std::array<std::vector<int>, waveLevels> enemiesOfWaveLevel{{
-    {1},
-    {1, 2},
-    {2, 3},
-    {3, 4},
-    {4, 5},
-    {5, 6},
-    {6, 7},
-    {7, 8},
-    {8, 9},
-    {9, 10},
-    {8, 9, 10},
-}};
-
-// Copies per wave level's pool: enough for the densest spawns of that level while earlier enemies
-// are still on the road.
-constexpr std::array<int, waveLevels> enemiesPerPool{8, 10, 12, 14, 16, 20, 24, 28, 32, 36, 40};
 
 template <class Pool>
 Pool& MakePool(engine::Scene& scene, SceneObject& storage, const std::string& name, int copies,
@@ -112,8 +75,15 @@ EnemyProfileStore& LoadProfiles(engine::Scene& scene) {
     return store;
 }
 
-EnemyScriptObj& Profile(const EnemyProfileStore& store, int number) {
-    return *store.Find(fmt::format("enemy_{:02}", number));
+RidingSceneValues LoadValues(const EnemyProfileStore& profiles) {
+    std::string error;
+    std::optional<RidingSceneValues> values =
+        RidingSceneValues::Load(GameAssets::Root() / "scenes" / "riding.json", profiles, error);
+    if (!values) {
+        engine::Log::Error(error);
+        throw std::runtime_error(error);
+    }
+    return std::move(*values);
 }
 
 engine::Camera& MakeCamera(engine::Scene& scene) {
@@ -136,41 +106,42 @@ struct Pools {
     std::vector<PoolingObjects*> enemies;
 };
 
-void MakeBulletAndEffectPools(engine::Scene& scene, SceneObject& storage, PoolManager& registry,
-                              Pools& pools) {
+void MakeBulletAndEffectPools(engine::Scene& scene, SceneObject& storage,
+                              const RidingSceneValues::Pools& sizes, PoolManager& registry, Pools& pools) {
     for (int level = 1; level <= 5; ++level) {
         pools.playerBullets[static_cast<size_t>(level - 1)] =
-            &MakePool<PoolingObjectsBullet>(scene, storage, fmt::format("Pool Player Bullet Lv{}", level), 60,
-                                            {RidingTemplates::PlayerBullet(level)});
+            &MakePool<PoolingObjectsBullet>(scene, storage, fmt::format("Pool Player Bullet Lv{}", level),
+                                            sizes.playerBullets, {RidingTemplates::PlayerBullet(level)});
     }
     registry.poolObjPlayerBulletLv1 = pools.playerBullets[0];
     registry.poolObjPlayerBulletLv2 = pools.playerBullets[1];
     registry.poolObjPlayerBulletLv3 = pools.playerBullets[2];
     registry.poolObjPlayerBulletLv4 = pools.playerBullets[3];
     registry.poolObjPlayerBulletLv5 = pools.playerBullets[4];
-    registry.poolObjEnemyBullet = &MakePool<PoolingObjectsBullet>(scene, storage, "Pool Enemy Bullet", 120,
-                                                                  {RidingTemplates::EnemyBullet(false)});
-    registry.poolObjEnemyBulletTargeting = &MakePool<PoolingObjectsBullet>(
-        scene, storage, "Pool Enemy Bullet Targeting", 40, {RidingTemplates::EnemyBullet(true)});
-    registry.poolObjPopup =
-        &MakePool<PoolingObjects>(scene, storage, "Pool Popup", 20, {RidingTemplates::PopupText()});
+    registry.poolObjEnemyBullet = &MakePool<PoolingObjectsBullet>(
+        scene, storage, "Pool Enemy Bullet", sizes.enemyBullets, {RidingTemplates::EnemyBullet(false)});
+    registry.poolObjEnemyBulletTargeting =
+        &MakePool<PoolingObjectsBullet>(scene, storage, "Pool Enemy Bullet Targeting",
+                                        sizes.enemyBulletsTargeting, {RidingTemplates::EnemyBullet(true)});
+    registry.poolObjPopup = &MakePool<PoolingObjects>(scene, storage, "Pool Popup", sizes.popupTexts,
+                                                      {RidingTemplates::PopupText()});
     registry.poolObjBulletParticle = &MakePool<PoolingObjects>(
-        scene, storage, "Pool Bullet Particle", 24,
+        scene, storage, "Pool Bullet Particle", sizes.bulletParticles,
         {RidingTemplates::Effect("Bullet Particle", {1.0f, 0.85f, 0.4f, 1.0f}, 0.4f, 6)});
     registry.poolObjEnemyDieParticle = &MakePool<PoolingObjects>(
-        scene, storage, "Pool Enemy Die Particle", 16,
+        scene, storage, "Pool Enemy Die Particle", sizes.enemyDieParticles,
         {RidingTemplates::Effect("Enemy Die Particle", {1.0f, 0.5f, 0.2f, 1.0f}, 1.0f, 24)});
     registry.poolObjPickUpHPParticle = &MakePool<PoolingObjects>(
-        scene, storage, "Pool PickUp HP Particle", 4,
+        scene, storage, "Pool PickUp HP Particle", sizes.pickUpHpParticles,
         {RidingTemplates::Effect("PickUp HP Particle", {0.4f, 1.0f, 0.5f, 1.0f}, 1.0f, 16)});
     registry.poolObjPickUpUtilsParticle = &MakePool<PoolingObjects>(
-        scene, storage, "Pool PickUp Utils Particle", 4,
+        scene, storage, "Pool PickUp Utils Particle", sizes.pickUpUtilsParticles,
         {RidingTemplates::Effect("PickUp Utils Particle", engine::Rgba::White(), 1.0f, 16)});
 }
 
-void MakePickUpPools(engine::Scene& scene, SceneObject& storage, PoolManager& registry) {
+void MakePickUpPools(engine::Scene& scene, SceneObject& storage, int copies, PoolManager& registry) {
     const auto pickUpPool = [&](const char* tag, const char* sprite) {
-        return &MakePool<PoolingObjects>(scene, storage, fmt::format("Pool PickUp {}", tag), 4,
+        return &MakePool<PoolingObjects>(scene, storage, fmt::format("Pool PickUp {}", tag), copies,
                                          {RidingTemplates::PickUp(tag, sprite)});
     };
     registry.poolObjPickUpHP = pickUpPool("Hp", "sprites/pickup_hp.svg");
@@ -182,9 +153,10 @@ void MakePickUpPools(engine::Scene& scene, SceneObject& storage, PoolManager& re
 
 // A shooting profile refers to the bullet pool it fires from, the way a designer sets it in the
 // asset; pools of several kinds assign the same again when they fill.
-void GiveProfilesTheirBulletPools(const EnemyProfileStore& store, const PoolManager& registry) {
-    for (int number = 1; number <= enemyProfiles; ++number) {
-        EnemyScriptObj& profile = Profile(store, number);
+void GiveProfilesTheirBulletPools(const EnemyProfileStore& store, const RidingSceneValues& values,
+                                  const PoolManager& registry) {
+    for (const RidingSceneValues::EnemyKind& kind : values.enemyKinds) {
+        EnemyScriptObj& profile = *store.Find(kind.profile);
         if (profile.isCanShot) {
             profile.poolingObjectsEnemyBullet = profile.isBulletTargeting
                                                     ? registry.poolObjEnemyBulletTargeting
@@ -194,22 +166,19 @@ void GiveProfilesTheirBulletPools(const EnemyProfileStore& store, const PoolMana
 }
 
 void MakeEnemyPools(engine::Scene& scene, SceneObject& storage, const EnemyProfileStore& store,
-                    PoolManager& registry, Pools& pools) {
-    std::vector<engine::Prefab> templates;
-    for (int number = 1; number <= enemyProfiles; ++number) {
-        const EnemyKind& kind = enemyKinds[static_cast<size_t>(number - 1)];
-        templates.push_back(EnemyTemplate::Make(
-            Profile(store, number),
-            {fmt::format("sprites/enemy_{:02}.svg", number), kind.size, kind.hasExplosion}));
+                    const RidingSceneValues& values, PoolManager& registry, Pools& pools) {
+    std::map<std::string, engine::Prefab> templates;
+    for (const RidingSceneValues::EnemyKind& kind : values.enemyKinds) {
+        templates.emplace(kind.profile, EnemyTemplate::Make(*store.Find(kind.profile), kind.look));
     }
-    for (int level = 1; level <= waveLevels; ++level) {
+    for (int level = 1; level <= RidingSceneValues::waveLevels; ++level) {
+        const RidingSceneValues::WaveLevelPool& pool = values.waveLevelPools[static_cast<size_t>(level - 1)];
         std::vector<engine::Prefab> ofLevel;
-        for (int number : enemiesOfWaveLevel[static_cast<size_t>(level - 1)]) {
-            ofLevel.push_back(templates[static_cast<size_t>(number - 1)]);
+        for (const std::string& enemy : pool.enemies) {
+            ofLevel.push_back(templates.at(enemy));
         }
-        pools.enemies.push_back(
-            &MakePool<PoolingObjects>(scene, storage, fmt::format("Pool Enemy Lv{}", level),
-                                      enemiesPerPool[static_cast<size_t>(level - 1)], ofLevel));
+        pools.enemies.push_back(&MakePool<PoolingObjects>(
+            scene, storage, fmt::format("Pool Enemy Lv{}", level), pool.copies, ofLevel));
     }
     PoolingObjects** registrySlots[] = {&registry.poolObjEnemyLv1, &registry.poolObjEnemyLv2,
                                         &registry.poolObjEnemyLv3, &registry.poolObjEnemyLv4,
@@ -221,22 +190,22 @@ void MakeEnemyPools(engine::Scene& scene, SceneObject& storage, const EnemyProfi
     }
 }
 
-Pools MakePools(engine::Scene& scene, const EnemyProfileStore& store) {
+Pools MakePools(engine::Scene& scene, const EnemyProfileStore& store, const RidingSceneValues& values) {
     SceneObject& storage = scene.CreateObject("Pools");
     auto& registry = storage.AddComponent<PoolManager>();
     Pools pools;
-    MakeBulletAndEffectPools(scene, storage, registry, pools);
-    MakePickUpPools(scene, storage, registry);
-    GiveProfilesTheirBulletPools(store, registry);
-    MakeEnemyPools(scene, storage, store, registry, pools);
+    MakeBulletAndEffectPools(scene, storage, values.pools, registry, pools);
+    MakePickUpPools(scene, storage, values.pools.pickUps, registry);
+    GiveProfilesTheirBulletPools(store, values, registry);
+    MakeEnemyPools(scene, storage, store, values, registry, pools);
     return pools;
 }
 
-SpawnEnemy& MakeSpawner(engine::Scene& scene, const Pools& pools) {
+SpawnEnemy& MakeSpawner(engine::Scene& scene, const RidingSceneValues::Spawner& values, const Pools& pools) {
     SceneObject& spawnerObject = scene.CreateObject("SpawnEnemy");
     auto& spawner = spawnerObject.AddComponent<SpawnEnemy>();
-    spawner.adjustBoundsY = 4;
-    spawner.delaySpawn = 5.0f;
+    spawner.adjustBoundsY = values.adjustBoundsY;
+    spawner.delaySpawn = values.delaySpawn;
     spawner.poolingObjectsList = pools.enemies;
     constexpr std::array<SpawnType, 7> types{SpawnType::left, SpawnType::leftFar,   SpawnType::leftNear,
                                              SpawnType::mid,  SpawnType::rightNear, SpawnType::rightFar,
@@ -244,7 +213,9 @@ SpawnEnemy& MakeSpawner(engine::Scene& scene, const Pools& pools) {
     for (SpawnType type : types) {
         SceneObject& point =
             scene.CreateObject(fmt::format("Spawn Point {}", static_cast<int>(type)), &spawnerObject);
-        point.AddComponent<SpawnerPosition>().mySpawnType = type;
+        auto& position = point.AddComponent<SpawnerPosition>();
+        position.mySpawnType = type;
+        position.adjustBounds = values.adjustBounds;
         spawner.spawnPosition.push_back(&point.transform());
     }
     return spawner;
@@ -277,10 +248,25 @@ void MakeDayAndNight(engine::Scene& scene) {
     lightObject.AddComponent<engine::Light2D>().color = cycle.dayColor;
 }
 
+// The run's start values and skill levels, which the run applies when it starts.
+void SetRunValues(GameManager& game, const RidingSceneValues::Run& run) {
+    game.waveLevel = run.waveLevel;
+    game.durationChangeWaveLevel = run.durationChangeWaveLevel;
+    game.incrementUvSpeed = run.incrementUvSpeed;
+    game.percentageSpawnUtil = run.percentageSpawnUtil;
+    game.playerMoveSpeed = run.playerMoveSpeed;
+    game.playerMaxHP = run.playerMaxHP;
+    game.playerBulletSpeed = run.playerBulletSpeed;
+    game.playerFireRate = run.playerFireRate;
+    game.playerBulletPower = run.playerBulletPower;
+    game.playerBulletSlot = run.playerBulletSlot;
+}
+
 }  // namespace
 
 void BuildRidingScene(engine::Scene& scene) {
     EnemyProfileStore& profiles = LoadProfiles(scene);
+    const RidingSceneValues values = LoadValues(profiles);
     scene.BeginBuild();
     engine::Camera& camera = MakeCamera(scene);
     scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>();
@@ -289,9 +275,9 @@ void BuildRidingScene(engine::Scene& scene) {
     RidingInterface::Make(scene);
     // Restarts and the way back to the menu go through the scene flow and its fade.
     SceneFlow::Make(scene);
-    const Pools pools = MakePools(scene, profiles);
-    ScrollUVController& road = RidingRoad::Make(scene, startingRoadSpeed);
-    SpawnEnemy& spawner = MakeSpawner(scene, pools);
+    const Pools pools = MakePools(scene, profiles, values);
+    ScrollUVController& road = RidingRoad::Make(scene, values.roadStartingSpeed);
+    SpawnEnemy& spawner = MakeSpawner(scene, values.spawner, pools);
     SpawnBulletPlayer& gun = RidingPlayer::Make(scene, pools.playerBullets).gun;
     // The rider wears the costume and rides the motorbike chosen in the menu's wardrobe.
     RiderWardrobe::Dress(scene);
@@ -303,11 +289,12 @@ void BuildRidingScene(engine::Scene& scene) {
     game.scrollUVController = &road;
     game.spawnBulletPlayer = &gun;
     game.TriggerLevelUpPlayer = RidingTemplates::LevelUpGate();
+    SetRunValues(game, values.run);
     // Advertising: no banner during a run; the rewarded ad's closed action (after an earned reward
-    // only) is the revive, which gives back 3 health.
-    AddAdObjects(scene, AdsSceneValues{}, [] {
+    // only) is the revive, which gives back the scene's revive health.
+    AddAdObjects(scene, AdsSceneValues{}, [reviveHealth = values.run.reviveHealth] {
         if (GameManager* run = GameManager::Ins()) {
-            run->PlayerRevive(3);
+            run->PlayerRevive(reviveHealth);
         }
     });
     scene.EndBuild();

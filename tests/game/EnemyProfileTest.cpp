@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  ": field \"enemyValueMoney\" must be a 32-bit integer"},
                       BadProfile{"NumberForAFlag", [](json& d) { d["isCanShot"] = 1; },
                                  ": field \"isCanShot\" must be true or false"},
+                      BadProfile{"TooSlowEverToLeaveTheRoad", [](json& d) { d["enemySpeed"] = 0.2; },
+                                 ": field \"enemySpeed\" must be at least 0.5"},
+                      BadProfile{"NoSuchMuzzleSet", [](json& d) { d["slotBulletOnceSpawn"] = 6; },
+                                 ": field \"slotBulletOnceSpawn\" must be from 1 to 5"},
                       BadProfile{"NotAnObject",
                                  [](json& d) {
                                      d = json::array({1, 2});

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "SceneValuesFolder.h"
+#include "TestDataFolder.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/PoolingObjectsBase.h"
+#include "game/managers/ads/VideoAdManager.h"
+#include "game/scenes/RidingScene.h"
+
+namespace {
+
+constexpr float frameSeconds = 1.0f / 30.0f;
+
+// The real riding scene started at a late wave level, with the skills a player has earned by then
+// (two raises at each of the nine gates), played by the bot the way a player who watches the rewarded
+// ad plays: at each game over the ad's closed action revives the run, clearing the road with a burst
+// of every enemy's death at once.
+class LateRun {
+public:
+    LateRun(int waveLevel, uint64_t seed)
+        : values("pools-" + std::to_string(waveLevel),
+                 [waveLevel](nlohmann::json& file) {
+                     file["run"]["waveLevel"] = waveLevel;
+                     for (auto& level : file["run"]["skillLevels"]) {
+                         level = 4;
+                     }
+                 }),
+          bot(seed) {
+        engine::Time::Reset();
+        engine::Random::InitState(seed);
+        engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
+        engine::Audio::UseNullBackend();
+        engine::PlayerPrefs::Open(TestDataFolder("game-tests-pools"));
+        engine::PlayerPrefs::DeleteAll();
+        engine::Input::Reset();
+        engine::Input::SetSource(&bot);
+        BuildRidingScene(scene);
+    }
+    ~LateRun() {
+        engine::Input::Reset();
+        engine::PlayerPrefs::Close();
+    }
+
+    void Seconds(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / frameSeconds); ++frame) {
+            engine::Input::BeginFrame();
+            loop.Step(scene, frameSeconds);
+            if (GameManager::Ins()->isGameOver) {
+                WatchTheRewardedAd();
+            }
+            CountInUse();
+        }
+    }
+
+    std::vector<const PoolingObjectsBase*> Pools() const {
+        const auto pools = scene.FindObjectsOfType<PoolingObjectsBase>(true);
+        return {pools.begin(), pools.end()};
+    }
+
+    std::map<const PoolingObjectsBase*, int> mostInUse;
+    int revives = 0;
+
+private:
+    void WatchTheRewardedAd() {
+        for (const auto& closed : scene.FindObjectOfType<VideoAdManager>()->OnAdClosedEvent) {
+            closed();
+        }
+        ++revives;
+    }
+    void CountInUse() {
+        for (const PoolingObjectsBase* pool : Pools()) {
+            int inUse = 0;
+            for (const auto& copy : pool->listObjectToPool) {
+                inUse += copy->activeInHierarchy() ? 1 : 0;
+            }
+            mostInUse[pool] = std::max(mostInUse[pool], inUse);
+        }
+    }
+
+    SceneValuesFolder values;
+    AutoplayBot bot;
+    engine::Scene scene{"Riding", 1};
+    engine::FrameLoop loop;
+};
+
+struct LateLevel {
+    int waveLevel;
+    uint64_t seed;
+};
+
+class PoolSizing : public ::testing::TestWithParam<LateLevel> {};
+
+// The spawner skips an enemy the pool cannot give, a volley the bullets it cannot give, a death the
+// effect it cannot show: a pool that runs dry thins the game silently. None may at the last levels,
+// the busiest of the game.
+TEST_P(PoolSizing, NoPoolRunsDryAtTheLastLevels) {
+    LateRun run(GetParam().waveLevel, GetParam().seed);
+    run.Seconds(45.0f);
+    EXPECT_EQ(GameManager::Ins()->waveLevel, GetParam().waveLevel);
+    EXPECT_GT(run.revives, 0) << "the road was hard enough to end runs";
+    for (const PoolingObjectsBase* pool : run.Pools()) {
+        EXPECT_EQ(pool->missedHandOuts(), 0) << pool->gameObject().name << ", at most " << run.mostInUse[pool]
+                                             << " of " << pool->value << " in use";
+        RecordProperty(pool->gameObject().name, run.mostInUse[pool]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LastLevels, PoolSizing, ::testing::Values(LateLevel{10, 1}, LateLevel{11, 2}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.waveLevel); });
+
+}  // namespace
