@@ -81,7 +81,7 @@ void MakePlayButton(UiBuilder& ui, SceneObject& layer, CanvasMenuManager& menu) 
 void MakeRoundButton(UiBuilder& ui, SceneObject& layer, const std::string& name, float x,
                      const std::string& icon, const std::string& caption, std::function<void()> onClick) {
     engine::Button& button =
-        ui.SpriteButton(name, layer, {0.5f, 0.0f}, {x, 250.0f}, roundButtonSize, "",
+        ui.SpriteButton(name, layer, {0.5f, 0.0f}, {x, 400.0f}, roundButtonSize, "",
                         UiBuilder::ButtonStyle("sprites/ui_button_round.svg"), std::move(onClick));
     SceneObject& face = button.gameObject();
     ui.Picture(ui.Rect(name + " Icon", face, centre, {0.0f, 4.0f}, {100.0f, 100.0f}), icon);
@@ -89,7 +89,8 @@ void MakeRoundButton(UiBuilder& ui, SceneObject& layer, const std::string& name,
 }
 
 void MakeMenuButtons(UiBuilder& ui, SceneObject& layer, CanvasMenuManager& menu) {
-    ui.Picture(ui.Rect("Menu Bar", layer, {0.5f, 0.0f}, {0.0f, 210.0f}, {1020.0f, 330.0f}),
+    // The bar stands clear of the banner strip along the screen's bottom edge.
+    ui.Picture(ui.Rect("Menu Bar", layer, {0.5f, 0.0f}, {0.0f, 360.0f}, {1020.0f, 330.0f}),
                "sprites/hud_plate.svg");
     const struct {
         const char* name;
@@ -172,8 +173,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
     SceneAudio::Make(scene);
     SceneFlow::Make(scene);
     MakeMenuCanvas(scene);
-    // The rewarded ad's reward in the menu is the unlock of the item the player asked for.
-    AddAdObjects(scene, AdsSceneValues{}, [] {
+    // The menu shows the banner strip at its bottom; its rewarded ad's reward is the unlock of the
+    // item the player asked for.
+    AdsSceneValues ads;
+    ads.isBannerLoadOnStart = true;
+    AddAdObjects(scene, ads, [] {
         if (CanvasMenuManager* menu = CanvasMenuManager::Ins()) {
             menu->UnlockItemsByIndex();
         }
