@@ -21,15 +21,22 @@ class ObjectRegistry {
 public:
     static ObjectHandle Register(SceneObject& object);
     static void Release(ObjectHandle handle);
-    static SceneObject* Resolve(ObjectHandle handle);
+    // Inline: every ObjectRef read goes through here, many times a frame.
+    static SceneObject* Resolve(ObjectHandle handle) {
+        if (handle.index >= slots.size() || slots[handle.index].generation != handle.generation) {
+            return nullptr;
+        }
+        return slots[handle.index].object;
+    }
 
 private:
     struct Slot {
         SceneObject* object = nullptr;
         uint32_t generation = 0;
     };
-    static std::vector<Slot>& Slots();
-    static std::vector<uint32_t>& FreeSlots();
+    // Constant-initialised, so they outlast every object, even one released at the program's end.
+    static inline std::vector<Slot> slots;
+    static inline std::vector<uint32_t> freeSlots;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -63,6 +65,7 @@ void Scene::EndBuild() {
 void Scene::Register(Component& component) {
     component.sceneIndex = components.size();
     components.push_back(&component);
+    inPasses.push_back(0);
     if (buildDepth > 0) {
         builtObjects.push_back(&component.gameObject());
     } else {
@@ -82,6 +85,7 @@ void Scene::Sync(Component& component) {
     }
     if (!shouldBeEnabled) {
         component.enabledInScene = false;
+        MarkPasses(component);
         scheduler.StopAllOf(component);
         component.OnDisable();
         return;
@@ -95,10 +99,22 @@ void Scene::Sync(Component& component) {
         }
     }
     component.enabledInScene = true;
+    MarkPasses(component);
     if (!component.started) {
         startQueue.push_back(&component);
     }
     component.OnEnable();
+}
+
+bool Scene::NoneInPasses(size_t first) const {
+    uint64_t marks;
+    static_assert(sizeof marks == idleRunLength);
+    std::memcpy(&marks, &inPasses[first], sizeof marks);
+    return marks == 0;
+}
+
+void Scene::MarkPasses(const Component& component) {
+    inPasses[component.sceneIndex] = component.enabledInScene && component.started ? 1 : 0;
 }
 
 void Scene::Destroy(SceneObject& object, float delaySeconds) {
@@ -138,11 +154,19 @@ SceneObject* Scene::Find(std::string_view objectName) const {
 
 template <class Hook>
 void Scene::RunPass(Hook hook) {
-    // Components added during the pass wait for the next one.
+    // Components added during the pass wait for the next one. The marks are read first, so the
+    // inactive copies of big pools cost a byte each rather than a visit.
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i % idleRunLength == 0 && i + idleRunLength <= count && NoneInPasses(i)) {
+            i += idleRunLength - 1;
+            continue;
+        }
+        if (inPasses[i] == 0) {
+            continue;
+        }
         Component* component = components[i];
-        if (component && component->enabledInScene && component->started && !component->gameObject().destroyed) {
+        if (component && !component->gameObject().destroyed) {
             hook(*component);
         }
     }
@@ -153,6 +177,7 @@ void Scene::RunStarts() {
         Component* component = startQueue[i];
         if (component && component->enabledInScene && !component->started) {
             component->started = true;
+            MarkPasses(*component);
             component->Start();
         }
     }
@@ -206,10 +231,17 @@ void Scene::EndFrame() {
         }
     }
     if (removedSome) {
-        components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+        size_t kept = 0;
         for (size_t i = 0; i < components.size(); ++i) {
-            components[i]->sceneIndex = i;
+            if (components[i]) {
+                components[kept] = components[i];
+                inPasses[kept] = inPasses[i];
+                components[kept]->sceneIndex = kept;
+                ++kept;
+            }
         }
+        components.resize(kept);
+        inPasses.resize(kept);
         objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
         for (size_t i = 0; i < objects.size(); ++i) {
             objects[i]->storeIndex = i;
@@ -246,6 +278,7 @@ void Scene::RemoveTree(SceneObject& object) {
         scheduler.StopAllOf(*component);
         repeatingTimers.CancelAllOf(*component);
         components[component->sceneIndex] = nullptr;
+        inPasses[component->sceneIndex] = 0;
         std::replace(startQueue.begin(), startQueue.end(), component.get(), static_cast<Component*>(nullptr));
     }
     objects[object.storeIndex].reset();

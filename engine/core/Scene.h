@@ -80,6 +80,11 @@ private:
     void Register(Component& component);
     // Sends Awake/OnEnable or OnDisable when the component's scene activity has changed.
     void Sync(Component& component);
+    // Notes whether the component takes part in the per-frame passes (enabled and started).
+    void MarkPasses(const Component& component);
+    // The passes skip idle stretches this many marks at a time.
+    static constexpr size_t idleRunLength = 8;
+    bool NoneInPasses(size_t first) const;
     void SyncTree(SceneObject& object);
     void MarkDestroyed(SceneObject& object);
     void RemoveNow(SceneObject& object);
@@ -92,6 +97,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
     std::vector<Component*> components;
+    // One mark per entry of components: 1 while it takes part in the passes.
+    std::vector<unsigned char> inPasses;
     std::vector<Component*> startQueue;
     std::vector<ObjectHandle> destroyQueue;
     struct DelayedDestroy {

@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 Vec2 RotateZ(Vec2 v, float degrees) {
+    // Most objects and their parents are not turned; cos 0 and sin 0 would leave v as it is.
+    if (degrees == 0.0f) {
+        return v;
+    }
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -19,7 +23,27 @@ Vec2 RotateZ(Vec2 v, float degrees) {
 
 Transform::Transform(SceneObject& owner) : owner(owner) {}
 
-Vec3 Transform::position() const { return owner.parent() ? owner.parent()->transform().TransformPoint(local) : local; }
+// One walk up the hierarchy gives position, angles and scale together; asking for each on its own
+// would walk it again for every level.
+Transform::WorldFrame Transform::World() const {
+    const SceneObject* parent = owner.parent();
+    if (!parent) {
+        return {local, localAngles, scale};
+    }
+    const WorldFrame outer = parent->transform().World();
+    return {Place(outer, local), outer.angles + localAngles, outer.scale.Scaled(scale)};
+}
+
+Vec3 Transform::Place(const WorldFrame& frame, Vec3 localPoint) {
+    const Vec2 scaled{localPoint.x * frame.scale.x, localPoint.y * frame.scale.y};
+    const Vec2 turned = RotateZ(scaled, frame.angles.z);
+    return {frame.position.x + turned.x, frame.position.y + turned.y, frame.position.z + localPoint.z * frame.scale.z};
+}
+
+Vec3 Transform::position() const {
+    const SceneObject* parent = owner.parent();
+    return parent ? Place(parent->transform().World(), local) : local;
+}
 
 void Transform::SetPosition(Vec3 value) {
     local = owner.parent() ? owner.parent()->transform().InverseTransformPoint(value) : value;
@@ -51,21 +75,14 @@ void Transform::Translate(Vec3 offset) {
     SetPosition(position() + Vec3(turned, offset.z));
 }
 
-Vec3 Transform::TransformPoint(Vec3 localPoint) const {
-    const Vec3 worldScale = lossyScale();
-    const Vec2 scaled{localPoint.x * worldScale.x, localPoint.y * worldScale.y};
-    const Vec2 turned = RotateZ(scaled, eulerAngles().z);
-    const Vec3 origin = position();
-    return {origin.x + turned.x, origin.y + turned.y, origin.z + localPoint.z * worldScale.z};
-}
+Vec3 Transform::TransformPoint(Vec3 localPoint) const { return Place(World(), localPoint); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
-    const Vec3 origin = position();
-    const Vec3 worldScale = lossyScale();
-    const Vec2 unturned = RotateZ(worldPoint.XY() - origin.XY(), -eulerAngles().z);
+    const WorldFrame frame = World();
+    const Vec2 unturned = RotateZ(worldPoint.XY() - frame.position.XY(), -frame.angles.z);
     auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
-    return {divide(unturned.x, worldScale.x), divide(unturned.y, worldScale.y),
-            divide(worldPoint.z - origin.z, worldScale.z)};
+    return {divide(unturned.x, frame.scale.x), divide(unturned.y, frame.scale.y),
+            divide(worldPoint.z - frame.position.z, frame.scale.z)};
 }
 
 }  // namespace engine

@@ -48,6 +48,17 @@ public:
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
 
 private:
+    // World position, Euler angles and scale of this object.
+    struct WorldFrame {
+        Vec3 position;
+        Vec3 angles;
+        Vec3 scale;
+    };
+
+    WorldFrame World() const;
+    // A point given in the space of the object whose world frame this is, in world space.
+    static Vec3 Place(const WorldFrame& frame, Vec3 localPoint);
+
     SceneObject& owner;
     Vec3 local;
     Vec3 localAngles;

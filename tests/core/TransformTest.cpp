@@ -46,4 +46,22 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPlacement) {
     EXPECT_NEAR(child.transform().eulerAngles().z, 45.0f, 1e-4f);
 }
 
+TEST_F(Transforms, AGrandchildComposesEveryLevelOfTheHierarchy) {
+    parent.transform().SetPosition({1.0f, 2.0f, 3.0f});
+    parent.transform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+    parent.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    child.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    child.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    child.transform().SetLocalScale({1.0f, 3.0f, 1.0f});
+    SceneObject& grandchild = scene.CreateObject("grandchild", &child);
+    grandchild.transform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+    // The child sits at (1, 4, 3), turned 180 degrees and scaled (2, 6): (1, 1) lands 2 left, 6 down.
+    ExpectNear(grandchild.transform().position(), {-1.0f, -2.0f, 3.0f});
+    ExpectNear(grandchild.transform().lossyScale(), {2.0f, 6.0f, 1.0f});
+    EXPECT_NEAR(grandchild.transform().eulerAngles().z, 180.0f, 1e-4f);
+    grandchild.transform().SetPosition({5.0f, 5.0f, 0.0f});
+    ExpectNear(grandchild.transform().position(), {5.0f, 5.0f, 0.0f});
+    ExpectNear(child.transform().InverseTransformPoint({5.0f, 5.0f, 0.0f}), grandchild.transform().localPosition());
+}
+
 }  // namespace
