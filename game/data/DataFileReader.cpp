@@ -129,39 +129,29 @@ const json* DataFileReader::Object::Find(std::string_view name, bool (*hasType)(
     return &*found;
 }
 
-void DataFileReader::Object::FailOutOfRange(std::string_view name, double lowest, double highest,
-                                            bool isUnbounded) const {
-    if (isUnbounded) {
-        Fail(name, fmt::format("must be at least {}", lowest));
-    } else {
-        Fail(name, fmt::format("must be from {} to {}", lowest, highest));
+bool DataFileReader::Object::IsInRange(std::string_view name, double number, double lowest, double highest,
+                                       bool isUnbounded) const {
+    if (number >= lowest && number <= highest) {
+        return true;
     }
+    if (isUnbounded) {
+        Fail(name, fmt::format("must be at least {:g}", lowest));
+    } else {
+        Fail(name, fmt::format("must be from {:g} to {:g}", lowest, highest));
+    }
+    return false;
 }
 
 float DataFileReader::Object::Float(std::string_view name, float lowest, float highest) const {
     const json* value = Find(name, IsNumber, "a number");
-    if (!value) {
-        return 0.0f;
-    }
-    const float number = value->get<float>();
-    if (number < lowest || number > highest) {
-        FailOutOfRange(name, lowest, highest, highest == noUpperLimit);
-        return 0.0f;
-    }
-    return number;
+    const float number = value ? value->get<float>() : 0.0f;
+    return value && IsInRange(name, number, lowest, highest, highest == noUpperLimit) ? number : 0.0f;
 }
 
 int DataFileReader::Object::Int(std::string_view name, int lowest, int highest) const {
     const json* value = Find(name, IsInt32, "a 32-bit integer");
-    if (!value) {
-        return 0;
-    }
-    const int number = value->get<int>();
-    if (number < lowest || number > highest) {
-        FailOutOfRange(name, lowest, highest, highest == noUpperCount);
-        return 0;
-    }
-    return number;
+    const int number = value ? value->get<int>() : 0;
+    return value && IsInRange(name, number, lowest, highest, highest == noUpperCount) ? number : 0;
 }
 
 bool DataFileReader::Object::Bool(std::string_view name) const {
@@ -180,13 +170,10 @@ engine::Vec2 DataFileReader::Object::Pair(std::string_view name, float lowest, f
         return {};
     }
     const engine::Vec2 pair{(*value)[0].get<float>(), (*value)[1].get<float>()};
-    for (float number : {pair.x, pair.y}) {
-        if (number < lowest || number > highest) {
-            FailOutOfRange(name, lowest, highest, highest == noUpperLimit);
-            return {};
-        }
-    }
-    return pair;
+    const bool isUnbounded = highest == noUpperLimit;
+    const bool inRange = IsInRange(name, pair.x, lowest, highest, isUnbounded) &&
+                         IsInRange(name, pair.y, lowest, highest, isUnbounded);
+    return inRange ? pair : engine::Vec2{};
 }
 
 std::vector<std::string> DataFileReader::Object::TextList(std::string_view name) const {

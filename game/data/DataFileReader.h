@@ -52,7 +52,9 @@ public:
         // The field's value when it is there and of the right type; nullptr after recording why not.
         const nlohmann::json* Find(std::string_view name, bool (*hasType)(const nlohmann::json&),
                                    std::string_view expected) const;
-        void FailOutOfRange(std::string_view name, double lowest, double highest, bool isUnbounded) const;
+        // True when the number is within its range; false after recording that it is not.
+        bool IsInRange(std::string_view name, double number, double lowest, double highest,
+                       bool isUnbounded) const;
 
         State* state;
         const nlohmann::json* node;

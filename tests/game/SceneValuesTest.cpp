@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "field \"run.waveLevel\" must be a 32-bit integer"},
         BadValue{"StartBeyondTheFinalLevel", [](json& v) { v["run"]["waveLevel"] = 12; },
                  "field \"run.waveLevel\" must be from 1 to 11"},
+        BadValue{"SpawnsTooCloseTogether", [](json& v) { v["spawner"]["delaySpawn"] = 0.05; },
+                 "field \"spawner.delaySpawn\" must be at least 0.1"},
         BadValue{"RowTooHighAboveTheScreen", [](json& v) { v["spawner"]["adjustBoundsY"] = 13; },
                  "field \"spawner.adjustBoundsY\" must be from 0 to 12"},
         BadValue{"SkillLevelAboveFive", [](json& v) { v["run"]["skillLevels"]["bulletSlots"] = 6; },
