@@ -221,17 +221,19 @@ SpawnEnemy& MakeSpawner(engine::Scene& scene, const RidingSceneValues::Spawner& 
     return spawner;
 }
 
-// Static walls beyond the view, so bullets that miss everything end on a contact.
+// Static walls beyond the view, so bullets that miss everything end on a contact. They are thick:
+// the fastest player bullets cover more than three units in one physics step and would pass
+// through a thin wall, flying on for ever and emptying their pool.
 void MakeBorders(engine::Scene& scene) {
     SceneObject& borders = scene.CreateObject("Borders");
     const struct {
         const char* name;
         engine::Vec2 position;
         engine::Vec2 size;
-    } walls[] = {{"Border Top", {0.0f, 34.0f}, {60.0f, 2.0f}},
-                 {"Border Bottom", {0.0f, -26.0f}, {60.0f, 2.0f}},
-                 {"Border Left", {-16.0f, 4.0f}, {2.0f, 62.0f}},
-                 {"Border Right", {16.0f, 4.0f}, {2.0f, 62.0f}}};
+    } walls[] = {{"Border Top", {0.0f, 43.0f}, {90.0f, 20.0f}},
+                 {"Border Bottom", {0.0f, -35.0f}, {90.0f, 20.0f}},
+                 {"Border Left", {-25.0f, 4.0f}, {20.0f, 98.0f}},
+                 {"Border Right", {25.0f, 4.0f}, {20.0f, 98.0f}}};
     for (const auto& wall : walls) {
         SceneObject& object = scene.CreateObject(wall.name, &borders);
         object.transform().SetPosition(engine::Vec3(wall.position));

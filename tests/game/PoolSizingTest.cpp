@@ -16,7 +16,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PoolManager.h"
 #include "game/managers/PoolingObjectsBase.h"
+#include "game/managers/PoolingObjectsBullet.h"
 #include "game/managers/ads/VideoAdManager.h"
 #include "game/scenes/RidingScene.h"
 
@@ -65,6 +67,7 @@ public:
         }
     }
 
+    engine::Scene& Scene() { return scene; }
     std::vector<const PoolingObjectsBase*> Pools() const {
         const auto pools = scene.FindObjectsOfType<PoolingObjectsBase>(true);
         return {pools.begin(), pools.end()};
@@ -115,6 +118,28 @@ TEST_P(PoolSizing, NoPoolRunsDryAtTheLastLevels) {
         EXPECT_EQ(pool->missedHandOuts(), 0) << pool->gameObject().name << ", at most " << run.mostInUse[pool]
                                              << " of " << pool->value << " in use";
         RecordProperty(pool->gameObject().name, run.mostInUse[pool]);
+    }
+}
+
+// The fastest bullets cover more than three units in a physics step: the walls around the road must
+// stop them all the same, wherever a step happens to leave them, or they fly on for ever and never
+// come back to their pool.
+TEST(PoolSizing, TheFastestBulletsComeBackToTheirPool) {
+    LateRun run(1, 4);
+    run.Seconds(4.0f);
+    const PoolingObjectsBullet& pool = *PoolManager::Ins()->poolObjPlayerBulletLv5;
+    std::vector<engine::SceneObject*> fired;
+    for (int i = 0; i < 40; ++i) {
+        const float heading = static_cast<float>(i % 5 - 2) * 30.0f;
+        fired.push_back(pool.GetPooledObject(170.0f));
+        fired.back()->transform().SetPositionAndRotation({0.0f, -15.0f + 0.1f * static_cast<float>(i), 0.0f},
+                                                         {0.0f, 0.0f, heading});
+        fired.back()->SetActive(true);
+    }
+    run.Seconds(1.0f);
+    for (const engine::SceneObject* bullet : fired) {
+        EXPECT_FALSE(bullet->activeSelf())
+            << "a bullet at " << bullet->transform().position().x << ", " << bullet->transform().position().y;
     }
 }
 
