@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int warmUpFrames = 120;
+// Long enough for every pooled enemy to have had its first activation, whose one-off set-up
+// allocates, so the timed frames see the steady game.
+constexpr int warmUpFrames = 1200;
 
 // Kept out of line under its own name, so callgrind can count the timed frames alone
 // (--toggle-collect=*SimulateFrame*).

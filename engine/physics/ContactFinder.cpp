@@ -73,6 +73,7 @@ int ContactFinder::CreateProxy(Collider2D& collider, const void* owner, bool sta
     std::vector<int>& layerMembers = members[Row(proxy.layer)];
     proxy.member = layerMembers.size();
     layerMembers.push_back(index);
+    sorted[Row(proxy.layer)].reserve(layerMembers.capacity());
     MoveProxy(index, pose);
     return index;
 }
