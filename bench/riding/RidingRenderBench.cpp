@@ -4,9 +4,10 @@
 // waiting for the frame to be finished), and through SDL's software renderer into memory, as
 // headless screenshots are drawn. Each frame's draw calls are counted: a call is made at every change
 // of texture or blend mode, so the count is the frame's texture switches. The simulation between the
-// frames is not timed.
+// frames is not timed. --frames=N and --warm-up=N set the run's length (120 timed frames after 30).
 #include "bench/riding/RidingLoad.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/RunLength.h"
 
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int warmUpFrames = 30;
-constexpr int measuredFrames = 120;
 constexpr engine::PixelSize frameSize{engine::Screen::defaultWidth, engine::Screen::defaultHeight};
 
 // Kept out of line under its own name, so callgrind can count the drawn frames alone
@@ -65,10 +64,11 @@ void WaitForTheFrame(SDL_Window* window) {
     }
 }
 
-void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, SDL_Window* window) {
+void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, SDL_Window* window,
+                   const bench::RunLength& length) {
     backend.textures().SetAssetRoot(GameAssets::Root().string());
     RidingLoad load(RidingLoad::Marks{});
-    for (int frame = 0; frame < warmUpFrames; ++frame) {
+    for (int frame = 0; frame < length.warmUpFrames; ++frame) {
         load.TopUp();
         load.RunFrame();
         DrawFrame(load, backend);
@@ -95,7 +95,7 @@ void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, S
     state.counters["world quads"] = load.riding().Service<engine::RenderService>().lastWorldDraws().size();
 }
 
-void BM_RenderAtReferenceLoadSoftwareOpenGl(benchmark::State& state) {
+void RenderThroughSoftwareOpenGl(benchmark::State& state, const bench::RunLength& length) {
     OffscreenWindow offscreen;
     std::string error = SDL_GetError();
     std::unique_ptr<engine::SdlRenderBackend> backend;
@@ -109,32 +109,40 @@ void BM_RenderAtReferenceLoadSoftwareOpenGl(benchmark::State& state) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(SDL_GetRenderer(offscreen.window), &info);
     state.SetLabel(info.name);
-    MeasureFrames(state, *backend, offscreen.window);
+    MeasureFrames(state, *backend, offscreen.window, length);
 }
 
-void BM_RenderAtReferenceLoadSdlSoftware(benchmark::State& state) {
+void RenderThroughSdlSoftware(benchmark::State& state, const bench::RunLength& length) {
     std::string error;
     std::unique_ptr<engine::SdlRenderBackend> backend = engine::SdlRenderBackend::CreateOffscreen(frameSize, error);
     if (!backend) {
         state.SkipWithError(error.c_str());
         return;
     }
-    MeasureFrames(state, *backend, nullptr);
+    MeasureFrames(state, *backend, nullptr, length);
 }
 
-BENCHMARK(BM_RenderAtReferenceLoadSoftwareOpenGl)
-    ->UseManualTime()
-    ->Iterations(measuredFrames)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderAtReferenceLoadSdlSoftware)
-    ->UseManualTime()
-    ->Iterations(measuredFrames)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+void Register(const bench::RunLength& length) {
+    const auto timed = [&length](benchmark::internal::Benchmark* benchmark) {
+        benchmark->UseManualTime()->Iterations(length.frames)->Unit(benchmark::kMillisecond);
+    };
+    timed(benchmark::RegisterBenchmark("RenderAtReferenceLoadSoftwareOpenGl", [length](benchmark::State& state) {
+        RenderThroughSoftwareOpenGl(state, length);
+    }));
+    timed(benchmark::RegisterBenchmark("RenderAtReferenceLoadSdlSoftware", [length](benchmark::State& state) {
+        RenderThroughSdlSoftware(state, length);
+    }));
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Register(bench::RunLength::Take(argc, argv, {120, 30}));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

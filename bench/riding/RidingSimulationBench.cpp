@@ -2,9 +2,12 @@
 // (wave 10, 1000 live bullets, 50 enemies, 20 pickups, 500 particles), against the 16.7 ms frame
 // budget; the same with 0 to 2000 live bullets, whose cost must grow linearly; idle pools of 4000
 // copies against pools of 100; and the heap allocations of a steady frame. Only the frame itself is
-// timed and counted, not the bench's top-up of the crowd before it.
+// timed and counted, not the bench's top-up of the crowd before it. --frames=N and --warm-up=N set
+// the run's length (600 timed frames after 1200, long enough for every pooled enemy to have had its
+// first activation, whose one-off set-up allocates).
 #include "bench/riding/RidingLoad.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/RunLength.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +15,13 @@
 
 namespace {
 
-// Long enough for every pooled enemy to have had its first activation, whose one-off set-up
-// allocates, so the timed frames see the steady game.
-constexpr int warmUpFrames = 1200;
-
 // Kept out of line under its own name, so callgrind can count the timed frames alone
 // (--toggle-collect=*SimulateFrame*).
 [[gnu::noinline]] void SimulateFrame(RidingLoad& load) { load.RunFrame(); }
 
-void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks) {
+void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const bench::RunLength& length) {
     RidingLoad load(marks);
-    for (int frame = 0; frame < warmUpFrames; ++frame) {
+    for (int frame = 0; frame < length.warmUpFrames; ++frame) {
         load.TopUp();
         load.RunFrame();
     }
@@ -49,51 +48,36 @@ void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks) {
     state.counters["particles"] = particlesSeen / frames;
 }
 
-void BM_SimulationAtReferenceLoad(benchmark::State& state) {
-    RunAtMarks(state, RidingLoad::Marks{});
+void Register(const bench::RunLength& length) {
+    auto timed = [&length](benchmark::internal::Benchmark* benchmark) {
+        benchmark->UseManualTime()->Iterations(length.frames)->Unit(benchmark::kMicrosecond);
+    };
+    timed(benchmark::RegisterBenchmark("SimulationAtReferenceLoad", [length](benchmark::State& state) {
+        RunAtMarks(state, RidingLoad::Marks{}, length);
+    }));
+    auto* sweep = benchmark::RegisterBenchmark("SimulationBulletSweep", [length](benchmark::State& state) {
+        RidingLoad::Marks marks;
+        marks.bullets = static_cast<int>(state.range(0));
+        RunAtMarks(state, marks, length);
+    });
+    timed(sweep->Arg(0)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000));
+    auto* idle = benchmark::RegisterBenchmark("SimulationIdlePool", [length](benchmark::State& state) {
+        RidingLoad::Marks marks;
+        marks.idleCopies = static_cast<int>(state.range(0));
+        RunAtMarks(state, marks, length);
+    });
+    timed(idle->Arg(100)->Arg(4000));
 }
-
-void BM_SimulationBulletSweep(benchmark::State& state) {
-    RidingLoad::Marks marks;
-    marks.bullets = static_cast<int>(state.range(0));
-    RunAtMarks(state, marks);
-}
-
-void BM_SimulationIdlePool(benchmark::State& state) {
-    RidingLoad::Marks marks;
-    marks.idleCopies = static_cast<int>(state.range(0));
-    RunAtMarks(state, marks);
-}
-
-constexpr int measuredFrames = 600;
-
-BENCHMARK(BM_SimulationAtReferenceLoad)
-    ->UseManualTime()
-    ->Iterations(measuredFrames)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SimulationBulletSweep)
-    ->UseManualTime()
-    ->Iterations(measuredFrames)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Arg(0)
-    ->Arg(125)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SimulationIdlePool)
-    ->UseManualTime()
-    ->Iterations(measuredFrames)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Arg(100)
-    ->Arg(4000)
-    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Register(bench::RunLength::Take(argc, argv, {600, 1200}));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
