@@ -106,6 +106,11 @@ void Scene::Sync(Component& component) {
     component.OnEnable();
 }
 
+size_t Scene::NextInPasses(size_t first, size_t end) const {
+    const void* found = std::memchr(inPasses.data() + first, 1, end - first);
+    return found ? static_cast<size_t>(static_cast<const unsigned char*>(found) - inPasses.data()) : end;
+}
+
 bool Scene::NoneInPasses(size_t first) const {
     uint64_t marks;
     static_assert(sizeof marks == idleRunLength);
@@ -155,11 +160,12 @@ SceneObject* Scene::Find(std::string_view objectName) const {
 template <class Hook>
 void Scene::RunPass(Hook hook) {
     // Components added during the pass wait for the next one. The marks are read first, so the
-    // inactive copies of big pools cost a byte each rather than a visit.
+    // inactive copies of big pools cost a byte each rather than a visit; a stretch of idle marks is
+    // skipped in one search.
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         if (i % idleRunLength == 0 && i + idleRunLength <= count && NoneInPasses(i)) {
-            i += idleRunLength - 1;
+            i = NextInPasses(i, count) - 1;
             continue;
         }
         if (inPasses[i] == 0) {

@@ -85,6 +85,8 @@ private:
     // The passes skip idle stretches this many marks at a time.
     static constexpr size_t idleRunLength = 8;
     bool NoneInPasses(size_t first) const;
+    // The first mark from first on (up to end) that is in the passes, or end.
+    size_t NextInPasses(size_t first, size_t end) const;
     void SyncTree(SceneObject& object);
     void MarkDestroyed(SceneObject& object);
     void RemoveNow(SceneObject& object);
