@@ -27,10 +27,12 @@ namespace {
 constexpr engine::PixelSize frameSize{engine::Screen::defaultWidth, engine::Screen::defaultHeight};
 
 // Kept out of line under its own name, so callgrind can count the drawn frames alone
-// (--toggle-collect=*DrawFrame*).
+// (--toggle-collect=*DrawFrame*); the barrier after the frame keeps it from ending in a jump, which
+// callgrind would not count inside.
 [[gnu::noinline]] void DrawFrame(RidingLoad& load, engine::RenderBackend& backend) {
     load.riding().Service<engine::RenderService>().Render(backend);
     backend.Present();
+    benchmark::ClobberMemory();
 }
 
 // A hidden window of SDL's offscreen video driver, whose renderer is the machine's OpenGL.

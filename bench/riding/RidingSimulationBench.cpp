@@ -16,8 +16,12 @@
 namespace {
 
 // Kept out of line under its own name, so callgrind can count the timed frames alone
-// (--toggle-collect=*SimulateFrame*).
-[[gnu::noinline]] void SimulateFrame(RidingLoad& load) { load.RunFrame(); }
+// (--toggle-collect=*SimulateFrame*); the barrier after the frame keeps it from ending in a jump,
+// which callgrind would not count inside.
+[[gnu::noinline]] void SimulateFrame(RidingLoad& load) {
+    load.RunFrame();
+    benchmark::ClobberMemory();
+}
 
 void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const bench::RunLength& length) {
     RidingLoad load(marks);
