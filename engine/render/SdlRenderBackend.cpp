@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <thread>
+#include <vector>
 
+#include "engine/render/SvgBands.h"
 #include "engine/render/SvgFile.h"
 
 namespace engine {
@@ -25,6 +31,9 @@ namespace {
 constexpr std::size_t reservedQuads = 4096;
 // SDL's software blending has its fast paths for this layout of the frame.
 constexpr Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
+// Pictures of at least this many pixels are rasterised in bands, by at most this many threads.
+constexpr long bandedPixels = 512 * 512;
+constexpr int maximumBands = 8;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -77,6 +86,72 @@ SDL_Surface* StretchTo(SDL_Surface* source, int width, int height) {
     SDL_BlitScaled(converted, nullptr, exact, nullptr);
     SDL_FreeSurface(converted);
     return exact;
+}
+
+SDL_Surface* Rasterise(std::string_view text, int widthPixels, int heightPixels) {
+    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!memory) {
+        return nullptr;
+    }
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(memory, widthPixels, heightPixels);
+    SDL_RWclose(memory);
+    return drawn;
+}
+
+// Joins the bands into one surface of the first band's format; nullptr when a band is missing or not
+// the size it should be (the caller then draws the picture whole).
+SDL_Surface* Stitch(const std::vector<SvgBands::Band>& bands, const std::vector<SDL_Surface*>& drawn,
+                    int columns) {
+    for (size_t band = 0; band < bands.size(); ++band) {
+        if (!drawn[band] || drawn[band]->w != columns || drawn[band]->h != bands[band].rows ||
+            drawn[band]->format->format != drawn[0]->format->format) {
+            return nullptr;
+        }
+    }
+    const int rows = bands.back().firstRow + bands.back().rows;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, columns, rows, 32, drawn[0]->format->format);
+    if (!whole) {
+        return nullptr;
+    }
+    const auto rowBytes = static_cast<std::size_t>(columns) * 4;
+    for (size_t band = 0; band < bands.size(); ++band) {
+        auto* into = static_cast<std::uint8_t*>(whole->pixels) + bands[band].firstRow * whole->pitch;
+        const auto* from = static_cast<const std::uint8_t*>(drawn[band]->pixels);
+        for (int row = 0; row < bands[band].rows; ++row) {
+            std::memcpy(into + row * whole->pitch, from + row * drawn[band]->pitch, rowBytes);
+        }
+    }
+    return whole;
+}
+
+// The rasteriser is the slowest part of loading a scene, and a full-screen picture takes it a tenth
+// of a second: large ones are cut into bands that threads draw at once. Answers nullptr when the
+// picture is small or cannot be cut; the caller then draws it whole.
+SDL_Surface* RasteriseInBands(const std::string& text, int widthPixels, int heightPixels) {
+    const int threads = static_cast<int>(std::thread::hardware_concurrency());
+    if (static_cast<long>(widthPixels) * heightPixels < bandedPixels || threads < 2) {
+        return nullptr;
+    }
+    int columns = 0;
+    const std::vector<SvgBands::Band> bands =
+        SvgBands::Split(text, widthPixels, heightPixels, std::min(threads, maximumBands), columns);
+    if (bands.empty()) {
+        return nullptr;
+    }
+    std::vector<SDL_Surface*> drawn(bands.size(), nullptr);
+    {
+        std::vector<std::jthread> workers;
+        for (size_t band = 1; band < bands.size(); ++band) {
+            workers.emplace_back(
+                [&, band] { drawn[band] = Rasterise(bands[band].text, columns, bands[band].rows); });
+        }
+        drawn[0] = Rasterise(bands[0].text, columns, bands[0].rows);
+    }
+    SDL_Surface* whole = Stitch(bands, drawn, columns);
+    for (SDL_Surface* band : drawn) {
+        SDL_FreeSurface(band);
+    }
+    return whole;
 }
 
 }  // namespace
@@ -217,11 +292,9 @@ LoadedTexture SdlRenderBackend::LoadSvg(const std::string& path, int widthPixels
     if (!ReadSvgFile(path, text, loaded.error)) {
         return loaded;
     }
-    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* drawn = nullptr;
-    if (memory) {
-        drawn = IMG_LoadSizedSVG_RW(memory, widthPixels, heightPixels);
-        SDL_RWclose(memory);
+    SDL_Surface* drawn = RasteriseInBands(text, widthPixels, heightPixels);
+    if (!drawn) {
+        drawn = Rasterise(text, widthPixels, heightPixels);
     }
     if (!drawn) {
         loaded.error = "Cannot read SVG file " + path + ": " + IMG_GetError();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A large drawing cut into horizontal bands of whole pixel rows, each an SVG text of its own, so
+// several threads can rasterise one big picture (a full-screen road or backdrop) at once and the
+// bands be stitched. Internal to the render module.
+//
+// The raster is the one IMG_LoadSizedSVG_RW makes: the drawing scaled to fit widthPixels x
+// heightPixels with its aspect kept, columns x rows pixels. Each band declares its own pixel size and
+// the part of the drawing's view box it shows, so it is rasterised at scale 1. Drawings whose root
+// this cannot rewrite safely (sizes in other units, a view box of another aspect, an explicit
+// preserveAspectRatio) are not cut: they are drawn whole as before.
+class SvgBands {
+public:
+    struct Band {
+        std::string text;
+        int firstRow = 0;
+        int rows = 0;
+    };
+
+    // The bands, top first, covering the columns x rows raster; empty when the drawing is not cut.
+    static std::vector<Band> Split(std::string_view svg, int widthPixels, int heightPixels, int bandCount,
+                                   int& columns);
+};
+
+}  // namespace engine
