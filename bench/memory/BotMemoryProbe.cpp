@@ -22,7 +22,6 @@
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -104,9 +103,10 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("memory peak_rss_mb=%.1f rss_after_first_minute_mb=%.1f growth_after_first_minute_mb=%.1f "
-                "minutes=%d %s\n",
-                peak, afterFirstMinute, highestAfterFirstMinute - afterFirstMinute, minutes, bot.Summary().c_str());
+    std::printf(
+        "memory peak_rss_mb=%.1f rss_after_first_minute_mb=%.1f growth_after_first_minute_mb=%.1f "
+        "minutes=%d %s\n",
+        peak, afterFirstMinute, highestAfterFirstMinute - afterFirstMinute, minutes, bot.Summary().c_str());
     engine::Input::Reset();
     backend.reset();
     engine::PlayerPrefs::Close();

@@ -1,6 +1,7 @@
 #include "bench/riding/RidingLoad.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,7 +15,6 @@
 #include "game/scenes/RidingScene.h"
 
 #include <unistd.h>
-
 #include <algorithm>
 #include <string>
 
@@ -49,7 +49,8 @@ std::filesystem::path FreshDataFolder() {
 }
 
 engine::Vec3 RandomPoint(float lowest, float highest) {
-    return {engine::Random::Range(-roadHalfWidth, roadHalfWidth), engine::Random::Range(lowest, highest), 0.0f};
+    return {engine::Random::Range(-roadHalfWidth, roadHalfWidth), engine::Random::Range(lowest, highest),
+            0.0f};
 }
 
 template <class Pool>
@@ -65,7 +66,7 @@ RidingLoad::RidingLoad(const Marks& marks) : marks(marks), dataFolder(FreshDataF
     engine::Time::Reset();
     engine::Random::InitState(seed);
     engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
-    engine::Audio::UseNullBackend();
+    silence = &engine::Audio::UseNullBackend();
     engine::PlayerPrefs::Open(dataFolder);
     engine::PlayerPrefs::DeleteAll();
     BuildRidingScene(scene);
@@ -91,8 +92,8 @@ void RidingLoad::SetMarksOnPools() {
     scene.FindObjectOfType<SpawnEnemy>()->isSpawnEnemies = false;
     PoolManager& pools = *PoolManager::Ins();
     pools.poolObjPlayerBulletLv1->value = marks.bullets + spareCopies;
-    pools.poolObjEnemyDieParticle->value =
-        std::max(pools.poolObjEnemyDieParticle->value, marks.particles / particlesPerDeathEffect + spareCopies);
+    pools.poolObjEnemyDieParticle->value = std::max(pools.poolObjEnemyDieParticle->value,
+                                                    marks.particles / particlesPerDeathEffect + spareCopies);
     for (PoolingObjects* pool : {pools.poolObjPickUpHP, pools.poolObjPickUpAuto, pools.poolObjPickUpCircle,
                                  pools.poolObjPickUpDrone, pools.poolObjPickUpShield}) {
         pool->value = std::max(pool->value, marks.pickUps / pickUpKinds + spareCopies / pickUpKinds);
@@ -109,14 +110,18 @@ void RidingLoad::TakeCopies() {
     for (size_t pool = firstEnemyPool; pool < firstEnemyPool + enemyPools; ++pool) {
         Append(*spawner.poolingObjectsList[pool], enemies);
     }
-    for (const PoolingObjects* pool : {pools.poolObjPickUpHP, pools.poolObjPickUpAuto, pools.poolObjPickUpCircle,
-                                       pools.poolObjPickUpDrone, pools.poolObjPickUpShield}) {
+    for (const PoolingObjects* pool :
+         {pools.poolObjPickUpHP, pools.poolObjPickUpAuto, pools.poolObjPickUpCircle, pools.poolObjPickUpDrone,
+          pools.poolObjPickUpShield}) {
         Append(*pool, pickUps);
     }
     particleSystems = scene.FindObjectsOfType<engine::ParticleSystem>(true);
 }
 
 void RidingLoad::TopUp() {
+    // The null backend keeps a record of every sound for tests; forgotten before each frame, it
+    // neither grows nor allocates. Nothing in the game asks what is playing.
+    silence->Clear();
     for (int live = liveBullets(); live < marks.bullets; ++live) {
         FireBullet();
     }
@@ -132,7 +137,8 @@ void RidingLoad::TopUp() {
 }
 
 void RidingLoad::FireBullet() {
-    if (engine::SceneObject* bullet = PoolManager::Ins()->poolObjPlayerBulletLv1->GetPooledObject(bulletSpeed)) {
+    if (engine::SceneObject* bullet =
+            PoolManager::Ins()->poolObjPlayerBulletLv1->GetPooledObject(bulletSpeed)) {
         bullet->transform().SetPositionAndRotation(RandomPoint(muzzleHeight, muzzleHeight), {});
         bullet->SetActive(true);
     }
@@ -140,7 +146,8 @@ void RidingLoad::FireBullet() {
 
 void RidingLoad::SendEnemy() {
     const SpawnEnemy& spawner = *scene.FindObjectOfType<SpawnEnemy>();
-    const size_t pool = firstEnemyPool + static_cast<size_t>(engine::Random::Range(0, static_cast<int>(enemyPools)));
+    const size_t pool =
+        firstEnemyPool + static_cast<size_t>(engine::Random::Range(0, static_cast<int>(enemyPools)));
     if (engine::SceneObject* enemy = spawner.poolingObjectsList[pool]->GetPooledObject()) {
         enemy->transform().SetPosition(RandomPoint(enemyLowest, enemyHighest));
         enemy->SetActive(true);
@@ -175,11 +182,17 @@ int RidingLoad::CountActive(const std::vector<engine::SceneObject*>& copies) {
     }));
 }
 
-int RidingLoad::liveBullets() const { return CountActive(bullets); }
+int RidingLoad::liveBullets() const {
+    return CountActive(bullets);
+}
 
-int RidingLoad::liveEnemies() const { return CountActive(enemies); }
+int RidingLoad::liveEnemies() const {
+    return CountActive(enemies);
+}
 
-int RidingLoad::livePickUps() const { return CountActive(pickUps); }
+int RidingLoad::livePickUps() const {
+    return CountActive(pickUps);
+}
 
 int RidingLoad::liveParticles() const {
     int particles = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class NullAudioBackend;
 class ParticleSystem;
 class SceneObject;
 }  // namespace engine
@@ -59,6 +60,7 @@ private:
 
     Marks marks;
     std::filesystem::path dataFolder;
+    engine::NullAudioBackend* silence = nullptr;
     engine::Scene scene{"Riding", 1};
     engine::FrameLoop loop;
     std::vector<engine::SceneObject*> bullets;

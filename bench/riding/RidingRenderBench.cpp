@@ -8,16 +8,15 @@
 #include "bench/riding/RidingLoad.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/RunLength.h"
-
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextureCache.h"
 #include "game/util/GameAssets.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -116,7 +115,8 @@ void RenderThroughSoftwareOpenGl(benchmark::State& state, const bench::RunLength
 
 void RenderThroughSdlSoftware(benchmark::State& state, const bench::RunLength& length) {
     std::string error;
-    std::unique_ptr<engine::SdlRenderBackend> backend = engine::SdlRenderBackend::CreateOffscreen(frameSize, error);
+    std::unique_ptr<engine::SdlRenderBackend> backend =
+        engine::SdlRenderBackend::CreateOffscreen(frameSize, error);
     if (!backend) {
         state.SkipWithError(error.c_str());
         return;
@@ -128,9 +128,9 @@ void Register(const bench::RunLength& length) {
     const auto timed = [&length](benchmark::internal::Benchmark* benchmark) {
         benchmark->UseManualTime()->Iterations(length.frames)->Unit(benchmark::kMillisecond);
     };
-    timed(benchmark::RegisterBenchmark("RenderAtReferenceLoadSoftwareOpenGl", [length](benchmark::State& state) {
-        RenderThroughSoftwareOpenGl(state, length);
-    }));
+    timed(benchmark::RegisterBenchmark(
+        "RenderAtReferenceLoadSoftwareOpenGl",
+        [length](benchmark::State& state) { RenderThroughSoftwareOpenGl(state, length); }));
     timed(benchmark::RegisterBenchmark("RenderAtReferenceLoadSdlSoftware", [length](benchmark::State& state) {
         RenderThroughSdlSoftware(state, length);
     }));

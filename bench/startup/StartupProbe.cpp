@@ -21,10 +21,9 @@
 #include "game/util/GameAssets.h"
 
 #include <CLI/CLI.hpp>
+
 #include <SDL.h>
-
 #include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -83,7 +82,8 @@ double MillisecondsSinceLaunch(int64_t launchedAtNanoseconds) {
 int main(int argc, char** argv) {
     const Clock::time_point mainStart = Clock::now();
     int64_t launchedAt = 0;
-    CLI::App commandLine{"Times the game's start-up to its first menu frame and the switch to the riding scene."};
+    CLI::App commandLine{
+        "Times the game's start-up to its first menu frame and the switch to the riding scene."};
     commandLine.add_option("--launched-at", launchedAt, "Wall-clock nanoseconds at the process's launch");
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -113,10 +113,11 @@ int main(int argc, char** argv) {
     DrawAndPresent(platform->backend());
     const double firstMenuFrameMs = MillisecondsSince(mainStart);
     const double sinceLaunchMs = MillisecondsSinceLaunch(launchedAt);
-    std::printf("startup first_menu_frame_ms=%.1f since_main_ms=%.1f platform_ms=%.1f menu_build_ms=%.1f "
-                "first_frame_and_draw_ms=%.1f\n",
-                sinceLaunchMs >= 0.0 ? sinceLaunchMs : firstMenuFrameMs, firstMenuFrameMs, platformMs, menuBuildMs,
-                firstMenuFrameMs - platformMs - menuBuildMs);
+    std::printf(
+        "startup first_menu_frame_ms=%.1f since_main_ms=%.1f platform_ms=%.1f menu_build_ms=%.1f "
+        "first_frame_and_draw_ms=%.1f\n",
+        sinceLaunchMs >= 0.0 ? sinceLaunchMs : firstMenuFrameMs, firstMenuFrameMs, platformMs, menuBuildMs,
+        firstMenuFrameMs - platformMs - menuBuildMs);
 
     for (int frame = 0; frame < menuFrames; ++frame) {
         engine::SceneManager::Frame(frameSeconds);

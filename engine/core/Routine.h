@@ -26,7 +26,9 @@ public:
 
         // Frames come from the frame pool, so starting routines in a steady game allocates nothing.
         static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Free(frame, size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Free(frame, size);
+        }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         // Suspended at birth: the scheduler makes the first resume, so the routine runs at once

@@ -33,7 +33,9 @@ Shelves& ThreadShelves() {
     return *shelves;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + classBytes - 1) / classBytes - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + classBytes - 1) / classBytes - 1;
+}
 
 }  // namespace
 
@@ -64,6 +66,8 @@ void RoutineFramePool::Free(void* frame, std::size_t size) noexcept {
     ++shelves.kept;
 }
 
-int RoutineFramePool::KeptFrames() { return keepsFrames ? ThreadShelves().kept : 0; }
+int RoutineFramePool::KeptFrames() {
+    return keepsFrames ? ThreadShelves().kept : 0;
+}
 
 }  // namespace engine

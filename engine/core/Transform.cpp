@@ -37,7 +37,8 @@ Transform::WorldFrame Transform::World() const {
 Vec3 Transform::Place(const WorldFrame& frame, Vec3 localPoint) {
     const Vec2 scaled{localPoint.x * frame.scale.x, localPoint.y * frame.scale.y};
     const Vec2 turned = RotateZ(scaled, frame.angles.z);
-    return {frame.position.x + turned.x, frame.position.y + turned.y, frame.position.z + localPoint.z * frame.scale.z};
+    return {frame.position.x + turned.x, frame.position.y + turned.y,
+            frame.position.z + localPoint.z * frame.scale.z};
 }
 
 Vec3 Transform::position() const {

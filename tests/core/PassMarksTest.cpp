@@ -28,7 +28,9 @@ struct ActiveAmongIdle {
     std::set<int> active;
 };
 
-void PrintTo(const ActiveAmongIdle& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ActiveAmongIdle& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The passes skip long stretches of switched-off copies several at a time; a switched-on one
 // anywhere among them, at a stretch's edge or at the very end, must still get every call.

@@ -61,7 +61,8 @@ TEST_F(Transforms, AGrandchildComposesEveryLevelOfTheHierarchy) {
     EXPECT_NEAR(grandchild.transform().eulerAngles().z, 180.0f, 1e-4f);
     grandchild.transform().SetPosition({5.0f, 5.0f, 0.0f});
     ExpectNear(grandchild.transform().position(), {5.0f, 5.0f, 0.0f});
-    ExpectNear(child.transform().InverseTransformPoint({5.0f, 5.0f, 0.0f}), grandchild.transform().localPosition());
+    ExpectNear(child.transform().InverseTransformPoint({5.0f, 5.0f, 0.0f}),
+               grandchild.transform().localPosition());
 }
 
 }  // namespace
