@@ -3,25 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -55,12 +39,12 @@ void RunFrames(benchmark::State& state, int objectCount) {
     for (int i = 0; i < 10; ++i) {
         loop.Step(scene, 1.0f / 60.0f);
     }
-    const long before = allocations.load();
+    const long before = bench::AllocationCounter::Count();
     for (auto _ : state) {
         loop.Step(scene, 1.0f / 60.0f);
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
 }
 
 void IdleObjects(benchmark::State& state) { RunFrames<Idle>(state, static_cast<int>(state.range(0))); }

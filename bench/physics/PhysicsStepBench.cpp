@@ -3,6 +3,7 @@
 // copies must cost nothing, so both cases should take the same time. Every allocation made
 // through operator new during the measured steps is counted.
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -12,27 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-long allocationCount = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -136,9 +117,9 @@ void StepCrowd(benchmark::State& state, int idleCopies) {
     const long hitsBefore = crowd.enemyHits();
     long allocations = 0;
     for (auto _ : state) {
-        const long before = allocationCount;
+        const long before = bench::AllocationCounter::Count();
         crowd.Step();
-        allocations += allocationCount - before;
+        allocations += bench::AllocationCounter::Count() - before;
     }
     state.counters["simulated bodies"] = crowd.simulatedBodies();
     const auto steps = static_cast<double>(state.iterations());

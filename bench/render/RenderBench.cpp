@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -19,36 +17,6 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace engine {
 namespace {
@@ -119,7 +87,7 @@ void RunFrames(benchmark::State& state, RenderBackend& backend) {
         crowd.Animate(frame);
         crowd.Draw(backend);
     }
-    const long long before = allocations.load();
+    const long before = bench::AllocationCounter::Count();
     long long frames = 0;
     for (auto _ : state) {
         crowd.Animate(frame++);
@@ -127,7 +95,7 @@ void RunFrames(benchmark::State& state, RenderBackend& backend) {
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(bench::AllocationCounter::Count() - before) / static_cast<double>(frames);
     state.SetItemsProcessed(state.iterations() * (spriteCount + textCount));
 }
 

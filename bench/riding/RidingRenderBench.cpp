@@ -138,13 +138,4 @@ void Register(const bench::RunLength& length) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    Register(bench::RunLength::Take(argc, argv, {120, 30}));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunLength::RunBenchmarks(argc, argv, {120, 30}, Register); }

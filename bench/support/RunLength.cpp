@@ -1,5 +1,7 @@
 #include "bench/support/RunLength.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <string_view>
 
@@ -36,6 +38,17 @@ RunLength RunLength::Take(int& argc, char** argv, RunLength defaults) {
         length.warmUpFrames = 0;
     }
     return length;
+}
+
+int RunLength::RunBenchmarks(int argc, char** argv, RunLength defaults, void (*registerAll)(const RunLength&)) {
+    registerAll(Take(argc, argv, defaults));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench
