@@ -1,9 +1,8 @@
 // The cost of one frame of the engine core, and proof that a steady frame allocates nothing.
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-
-#include "bench/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,14 +42,18 @@ void RunFrames(benchmark::State& state, int objectCount) {
     for (auto _ : state) {
         loop.Step(scene, 1.0f / 60.0f);
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCounter::Count() - before) /
+                                     static_cast<double>(state.iterations());
 }
 
-void IdleObjects(benchmark::State& state) { RunFrames<Idle>(state, static_cast<int>(state.range(0))); }
+void IdleObjects(benchmark::State& state) {
+    RunFrames<Idle>(state, static_cast<int>(state.range(0)));
+}
 BENCHMARK(IdleObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void RunningRoutines(benchmark::State& state) { RunFrames<Looper>(state, static_cast<int>(state.range(0))); }
+void RunningRoutines(benchmark::State& state) {
+    RunFrames<Looper>(state, static_cast<int>(state.range(0)));
+}
 BENCHMARK(RunningRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

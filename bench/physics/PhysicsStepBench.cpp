@@ -127,9 +127,13 @@ void StepCrowd(benchmark::State& state, int idleCopies) {
     state.counters["enemy hits per step"] = static_cast<double>(crowd.enemyHits() - hitsBefore) / steps;
 }
 
-void BM_StepActiveCrowd(benchmark::State& state) { StepCrowd(state, 0); }
+void BM_StepActiveCrowd(benchmark::State& state) {
+    StepCrowd(state, 0);
+}
 
-void BM_StepActiveCrowdWithIdlePool(benchmark::State& state) { StepCrowd(state, idleCopyCount); }
+void BM_StepActiveCrowdWithIdlePool(benchmark::State& state) {
+    StepCrowd(state, idleCopyCount);
+}
 
 // A whole number of there-and-back legs, so both cases step through the same situations.
 constexpr int measuredSteps = 20 * stepsPerLeg;

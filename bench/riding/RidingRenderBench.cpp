@@ -138,4 +138,6 @@ void Register(const bench::RunLength& length) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunLength::RunBenchmarks(argc, argv, {120, 30}, Register); }
+int main(int argc, char** argv) {
+    return bench::RunLength::RunBenchmarks(argc, argv, {120, 30}, Register);
+}

@@ -75,4 +75,6 @@ void Register(const bench::RunLength& length) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunLength::RunBenchmarks(argc, argv, {600, 1200}, Register); }
+int main(int argc, char** argv) {
+    return bench::RunLength::RunBenchmarks(argc, argv, {600, 1200}, Register);
+}

@@ -40,7 +40,8 @@ RunLength RunLength::Take(int& argc, char** argv, RunLength defaults) {
     return length;
 }
 
-int RunLength::RunBenchmarks(int argc, char** argv, RunLength defaults, void (*registerAll)(const RunLength&)) {
+int RunLength::RunBenchmarks(int argc, char** argv, RunLength defaults,
+                             void (*registerAll)(const RunLength&)) {
     registerAll(Take(argc, argv, defaults));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -12,7 +12,8 @@ struct RunLength {
     static RunLength Take(int& argc, char** argv, RunLength defaults);
     // The main of a frame benchmark program: takes the length off the command line, registers the
     // benchmarks for it, and runs Google Benchmark on the rest. Answers the exit code.
-    static int RunBenchmarks(int argc, char** argv, RunLength defaults, void (*registerAll)(const RunLength&));
+    static int RunBenchmarks(int argc, char** argv, RunLength defaults,
+                             void (*registerAll)(const RunLength&));
 };
 
 }  // namespace bench
