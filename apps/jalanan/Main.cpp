@@ -1,6 +1,9 @@
 // The game's program: reads the command line, opens the window (or the offscreen frame), loads the
 // first scene and runs the loop until the player quits or a headless bound is reached.
 #include "GameScenes.h"
+#include "PrivateFolder.h"
+#include "ReplayPlayer.h"
+#include "RunRecorder.h"
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameLoop.h"
@@ -14,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/replay/ReplayFile.h"
 #include "game/util/GameAssets.h"
 #include "game/util/LeaderboardConnection.h"
 #include "services/ads/HouseAds.h"
@@ -36,15 +40,54 @@ struct GameOptions {
     bool autoplay = false;
     // The leaderboard service's address; empty keeps JALANAN_LEADERBOARD_URL or the local default.
     std::string leaderboardUrl;
+    // A recorded run to play back instead of playing (starts in the riding scene).
+    std::string replayPath;
+    // After the replay, compare it with the recording and fail on any difference.
+    bool verify = false;
 };
 
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+std::optional<Replay> LoadReplay(const GameOptions& options) {
+    std::string error;
+    std::optional<Replay> replay = ReplayFile::Load(options.replayPath, error);
+    if (!replay) {
+        engine::Log::Error(error);
+    }
+    return replay;
+}
+
+// A replay keeps its saved values apart from the player's: in --data-dir when given, else in a
+// private folder that goes when the program ends.
+std::unique_ptr<PrivateFolder> ReplayDataFolder(const GameOptions& options, std::string& dataDir) {
+    dataDir = options.app.dataDir;
+    if (options.replayPath.empty() || !dataDir.empty()) {
+        return nullptr;
+    }
+    std::string error;
+    auto folder = std::make_unique<PrivateFolder>("jalanan-replay-", error);
+    if (folder->path().empty()) {
+        engine::Log::Error(error);
+        return nullptr;
+    }
+    dataDir = folder->path().string();
+    return folder;
+}
+
 int RunGame(const GameOptions& options) {
-    if (!options.app.dataDir.empty()) {
-        engine::PlayerPrefs::SetDataDirectory(options.app.dataDir);
+    std::optional<Replay> replay;
+    if (!options.replayPath.empty() && !(replay = LoadReplay(options))) {
+        return 2;
+    }
+    std::string dataDir;
+    const std::unique_ptr<PrivateFolder> replayData = ReplayDataFolder(options, dataDir);
+    if (replay && dataDir.empty()) {
+        return 1;
+    }
+    if (!dataDir.empty()) {
+        engine::PlayerPrefs::SetDataDirectory(dataDir);
     }
     GameAssets::SetRoot(options.app.assetsDir);
 
@@ -58,11 +101,19 @@ int RunGame(const GameOptions& options) {
     if (!options.app.headless) {
         engine::Audio::OpenDevice();
     }
-    const uint64_t seed = options.seed.value_or(SeedFromClock());
+    const uint64_t seed = replay ? replay->seed : options.seed.value_or(SeedFromClock());
     std::optional<AutoplayBot> bot;
-    if (options.autoplay) {
+    if (options.autoplay && !replay) {
         bot.emplace(seed);
         engine::Input::SetSource(&*bot);
+    }
+    std::unique_ptr<RunDriver> runs;
+    if (replay) {
+        auto player = std::make_unique<ReplayPlayer>(std::move(*replay), options.verify);
+        player->RestoreSavedValues();
+        runs = std::move(player);
+    } else {
+        runs = std::make_unique<RunRecorder>(seed);
     }
     services::ads::HouseAdsSettings adSettings;
     adSettings.seed = seed;
@@ -82,26 +133,29 @@ int RunGame(const GameOptions& options) {
     if (engine::SceneManager::GetActiveScene().buildIndex() < 0) {
         engine::SceneManager::Frame(0.0f);
     }
+    runs->EndFrame(engine::SceneManager::GetActiveScene());
     int exitCode = 1;
     if (engine::SceneManager::GetActiveScene().buildIndex() >= 0) {
         exitCode = engine::RunGameLoop(
             *platform, options.app,
-            [&houseAds, &leaderboard](float seconds) {
-                engine::SceneManager::Frame(seconds);
+            [&houseAds, &leaderboard, &runs](float measured) {
+                const float length = runs->FrameLength(measured);
+                runs->BeginFrame(length);
+                engine::SceneManager::Frame(length);
                 houseAds.Poll();
                 leaderboard.Poll();
+                runs->EndFrame(engine::SceneManager::GetActiveScene());
             },
             []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
     }
-    if (bot) {
-        std::printf("%s\n", bot->Summary().c_str());
-        engine::Input::SetSource(&platform->input());
-    }
+    const int runsExitCode = runs->Finish();
+    runs.reset();
+    engine::Input::SetSource(&platform->input());
     engine::SceneManager::Reset();
     LeaderboardConnection::SetCurrent(nullptr);
     services::ads::AdPlatform::SetCurrent(nullptr);
     engine::Audio::SetBackend(nullptr);
-    return exitCode;
+    return exitCode != 0 ? exitCode : runsExitCode;
 }
 
 }  // namespace
@@ -117,8 +171,15 @@ int main(int argc, char** argv) {
     commandLine.add_option("--leaderboard-url", options.leaderboardUrl,
                            "Leaderboard service address, http://HOST:PORT "
                            "(default: $JALANAN_LEADERBOARD_URL, else http://127.0.0.1:8787)");
+    auto* replayOption = commandLine.add_option("--replay", options.replayPath,
+                                                "Play back a recorded run (starts in the riding scene; "
+                                                "saved data goes to --data-dir, else a temporary folder)");
+    commandLine.add_flag("--verify", options.verify,
+                         "With --replay: exit non-zero, naming each difference, unless the replay "
+                         "reproduces the recorded run")
+        ->needs(replayOption);
     CLI11_PARSE(commandLine, argc, argv);
-    if (options.autoplay && commandLine.count("--scene") == 0) {
+    if ((options.autoplay || !options.replayPath.empty()) && commandLine.count("--scene") == 0) {
         options.scene = "Riding";
     }
 

@@ -1,0 +1,29 @@
+#include "PrivateFolder.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+PrivateFolder::PrivateFolder(const std::string& namePrefix, std::string& error) {
+    std::error_code status;
+    const std::string pattern = (std::filesystem::temp_directory_path(status) / (namePrefix + "XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    // mkdtemp makes the folder with mode 0700 under a name nobody else can have claimed first.
+    if (status || !mkdtemp(name.data())) {
+        error = "Cannot make a temporary folder " + pattern + ": " +
+                (status ? status.message() : std::string(std::strerror(errno)));
+        return;
+    }
+    folder = name.data();
+}
+
+PrivateFolder::~PrivateFolder() {
+    if (!folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+}

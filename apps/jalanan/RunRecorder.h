@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "RunDriver.h"
+#include "engine/input/InputTap.h"
+#include "game/replay/RunSession.h"
+
+// Records every run of the riding scene, from the frame boundary at which the scene became active
+// until it is left or the program ends, and saves it to the replays folder beside the saved data,
+// keeping the last runs. Prints each finished run's summary line. The first run plays on the
+// program's seed, each later one on its own seed drawn from it.
+class RunRecorder : public RunDriver {
+public:
+    // Taps the input source installed now; the tap is installed in its place until Finish.
+    explicit RunRecorder(std::uint64_t seed);
+    ~RunRecorder() override;
+
+    float FrameLength(float measured) override { return measured; }
+    void BeginFrame(float length) override;
+    void EndFrame(const engine::Scene& active) override;
+    int Finish() override;
+
+private:
+    void StartRun(const engine::Scene& scene);
+    void EndRun();
+    std::uint64_t NextRunSeed();
+
+    engine::InputTap tap;
+    std::uint64_t programSeed;
+    int runsStarted = 0;
+    const engine::Scene* lastActive = nullptr;
+    std::optional<RunSession> run;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/replay/Replay.h"
+
+// The replay file format, version 1; every number little-endian.
+//
+//   header (16 bytes): "JLRP", u16 version, u16 0, u32 data length, u32 CRC-32 of the data
+//   data:   u64 seed
+//           u8 count, then per saved value: u8-length key, u8 type (0 int, 1 float, 2 string),
+//                     i32 | f32 bits | u8-length text
+//           u32 frame count, then frame records (below)
+//           u32 checkpoint count, then per checkpoint: u32 frame, u64 hash
+//           result: i32 wave, i32 money, i32 hits, u32 frames, u8 game over, u64 final hash
+//
+// A frame record starts with one byte. With bit 7 set it is a run: a varint count of frames equal
+// to the frame before. Otherwise bits 0-3 are the frame's pointer flags (pressed, released, held,
+// back) and bits 4, 5, 6 say that the frame length, the pointer x and the pointer y changed; each
+// changed one follows as a varint of its float bits XOR the previous frame's, so a small change
+// costs two or three bytes. The frame before the first is all zeros.
+class ReplayCodec {
+public:
+    static constexpr std::uint16_t version = 1;
+    static constexpr std::size_t headerSize = 16;
+    // About four and a half hours at 60 frames a second: more is a damaged or hostile file.
+    static constexpr std::uint32_t maxFrames = 1u << 20;
+
+    static std::vector<std::uint8_t> Encode(const Replay& replay);
+    // The replay, or nothing with error saying what is wrong (truncated, not a replay, another
+    // version, damaged).
+    static std::optional<Replay> Decode(std::span<const std::uint8_t> bytes, std::string& error);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "game/replay/SavedValue.h"
+
+// The saved values a ride depends on: the costume and bike (their art sets the bike's size on
+// screen), the volumes and the best score. A replay carries them, so it plays as the run did
+// whatever the replaying machine has saved.
+class RunSavedValues {
+public:
+    // The values present in the saved data now.
+    static std::vector<SavedValue> Capture();
+    // Empties the saved data, then writes the values.
+    static void Restore(const std::vector<SavedValue>& values);
+};
