@@ -46,9 +46,7 @@ void Joystick::Update() {
     if (engine::Input::PrimaryPointerDown() && Time::timeScale != 0.0f) {
         if (const std::optional<Vec2> touch = TouchWorldPosition()) {
             pointA = *touch;
-            PlaceAt(inerCircle, pointA);
-            PlaceAt(outerCircle, pointA);
-            ShowStick(true);
+            PlaceStick(pointA);
         }
     }
     if (engine::Input::PrimaryPointerHeld()) {
@@ -69,10 +67,10 @@ void Joystick::FixedUpdate() {
     }
     if (isTouch) {
         Vec2 offset = pointB - pointA;
-        if (offset.SqrMagnitude() > 1.0f) {
-            offset = offset / offset.Magnitude();
+        if (offset.SqrMagnitude() > stickScale * stickScale) {
+            offset = offset / offset.Magnitude() * stickScale;
         }
-        MoveCharacter(offset);
+        MoveCharacter(offset / stickScale);
         PlaceAt(inerCircle, pointA + offset);
         PlayerTurn();
         return;
@@ -106,6 +104,16 @@ std::optional<Vec2> Joystick::TouchWorldPosition() {
     }
     const Vec2 pointer = engine::Input::PrimaryPointerPosition();
     return camera->ScreenToWorldPoint({pointer.x, pointer.y, camera->transform().position().z}).XY();
+}
+
+void Joystick::PlaceStick(Vec2 centre) {
+    for (engine::SceneObject* part : {inerCircle, outerCircle}) {
+        if (part) {
+            PlaceAt(part, centre);
+            part->transform().SetLocalScale({stickScale, stickScale, 1.0f});
+        }
+    }
+    ShowStick(true);
 }
 
 void Joystick::ShowStick(bool shown) {

@@ -36,6 +36,10 @@ public:
     bool isPlayMode = true;
     // The player's image, turned for the lean (designer input).
     engine::SceneObject* imgPlayer = nullptr;
+    // Drawn size and reach of the stick against the designed ones (a comfort setting; 1 as
+    // designed): the knob travels this many world units from the centre, and a drag of that length
+    // gives the full move speed, so the fastest move stays the same.
+    float stickScale = 1.0f;
 
     static constexpr const char* knobName = "joystick inercircle";
     static constexpr const char* ringName = "joystick outercircle";
@@ -56,4 +60,5 @@ private:
     // The world point under the pointer, or nothing without a main camera.
     static std::optional<engine::Vec2> TouchWorldPosition();
     void ShowStick(bool shown);
+    void PlaceStick(engine::Vec2 centre);
 };

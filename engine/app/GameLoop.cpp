@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/app/AppFocus.h"
 #include "engine/app/Application.h"
+#include "engine/app/FrameClock.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -63,22 +65,26 @@ int RunGameLoop(Platform& platform, const AppOptions& options, const std::functi
     const Scene* checkedScene = nullptr;
     int framesRun = 0;
     double secondsRun = 0.0;
-    Uint64 previousStart = SDL_GetPerformanceCounter();
+    FrameClock clock(SDL_GetPerformanceFrequency());
     while (!Application::IsQuitRequested()) {
         if ((options.frames > 0 && framesRun >= options.frames) ||
             (options.seconds > 0.0f && secondsRun >= options.seconds)) {
             break;
         }
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        const float seconds = platform.headless() || framesRun == 0
-                                  ? FrameSeconds()
-                                  : static_cast<float>(static_cast<double>(frameStart - previousStart) /
-                                                       static_cast<double>(SDL_GetPerformanceFrequency()));
-        previousStart = frameStart;
         platform.PumpEvents();
+        // Out of sight the loop sleeps on the event queue: no frame runs, nothing is drawn, and the
+        // time away is no frame's length.
+        if (AppFocus::IsOutOfSight()) {
+            platform.WaitWhileOutOfSight();
+            clock.Restart();
+            continue;
+        }
         if (Application::IsQuitRequested()) {
             break;
         }
+        const float seconds =
+            platform.headless() ? FrameSeconds() : clock.NextFrame(frameStart, FrameSeconds());
         Input::BeginFrame();
         frame(seconds);
         Scene& scene = currentScene();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,43 @@ bool StartSdl(bool headless, std::string& error) {
     }
     error = std::string("Cannot start SDL: ") + SDL_GetError();
     return false;
+}
+
+// The window events that tell of the player's attention, both ways.
+constexpr struct {
+    AppFocus::Event event;
+    Uint8 windowEvent;
+} windowEvents[] = {
+    {AppFocus::Event::focusLost, SDL_WINDOWEVENT_FOCUS_LOST},
+    {AppFocus::Event::focusGained, SDL_WINDOWEVENT_FOCUS_GAINED},
+    {AppFocus::Event::windowMinimised, SDL_WINDOWEVENT_MINIMIZED},
+    {AppFocus::Event::windowRestored, SDL_WINDOWEVENT_RESTORED},
+    {AppFocus::Event::windowHidden, SDL_WINDOWEVENT_HIDDEN},
+    {AppFocus::Event::windowShown, SDL_WINDOWEVENT_SHOWN},
+};
+
+std::optional<AppFocus::Event> WindowFocusEvent(Uint8 windowEvent) {
+    for (const auto& [focusEvent, sdlEvent] : windowEvents) {
+        if (sdlEvent == windowEvent) {
+            return focusEvent;
+        }
+    }
+    return std::nullopt;
+}
+
+// A phone says it is about to leave before it goes: from then on nothing more is drawn, and only the
+// completed return counts as being back.
+std::optional<AppFocus::Event> FocusEventOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return WindowFocusEvent(event.window.event);
+        case SDL_APP_WILLENTERBACKGROUND:
+            return AppFocus::Event::enteringBackground;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return AppFocus::Event::enteredForeground;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -73,6 +111,7 @@ std::unique_ptr<Platform> Platform::Open(const AppOptions& options, std::string&
     Screen::SetSize(frameWidth, frameHeight);
     platform->UpdateInputMapping();
     Input::SetSource(platform->inputSource.get());
+    AppFocus::Reset();
     return platform;
 }
 
@@ -113,13 +152,45 @@ void Platform::UpdateInputMapping() {
 void Platform::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            Application::Quit();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            UpdateInputMapping();
-        }
-        inputSource->HandleEvent(event);
+        HandleEvent(event);
     }
+}
+
+void Platform::WaitWhileOutOfSight() {
+    SDL_Event event;
+    while (AppFocus::IsOutOfSight() && !Application::IsQuitRequested() && SDL_WaitEvent(&event)) {
+        HandleEvent(event);
+    }
+}
+
+void Platform::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        UpdateInputMapping();
+    }
+    if (const std::optional<AppFocus::Event> focusEvent = FocusEventOf(event)) {
+        AppFocus::Report(*focusEvent);
+    }
+    inputSource->HandleEvent(event);
+}
+
+void Platform::PostEvent(AppFocus::Event event) {
+    SDL_Event posted{};
+    if (event == AppFocus::Event::enteringBackground) {
+        posted.type = SDL_APP_WILLENTERBACKGROUND;
+    } else if (event == AppFocus::Event::enteredForeground) {
+        posted.type = SDL_APP_DIDENTERFOREGROUND;
+    } else {
+        posted.type = SDL_WINDOWEVENT;
+        posted.window.windowID = SDL_GetWindowID(window);
+        for (const auto& [focusEvent, sdlEvent] : windowEvents) {
+            if (focusEvent == event) {
+                posted.window.event = sdlEvent;
+            }
+        }
+    }
+    SDL_PushEvent(&posted);
 }
 
 }  // namespace engine

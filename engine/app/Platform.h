@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/AppFocus.h"
 #include "engine/app/AppOptions.h"
 
+union SDL_Event;
 struct SDL_Window;
 
 namespace engine {
@@ -15,7 +17,7 @@ class SdlRenderBackend;
 
 // The program's hold on SDL: video, audio and events started, one portrait window (hidden on the
 // offscreen driver when headless), the render backend drawing the frame at the logical canvas size,
-// and the event pump feeding Input. Closing the window asks the Application to quit.
+// and the event pump feeding Input and AppFocus. Closing the window asks the Application to quit.
 class Platform {
 public:
     // Size of every frame in pixels; the window shows it scaled to fit, letterboxed.
@@ -33,12 +35,20 @@ public:
     SdlInputSource& input() { return *inputSource; }
     bool headless() const { return isHeadless; }
 
-    // Handles every pending event: pointer and keys go to Input, a closed window to Application::Quit.
+    // Handles every pending event: pointer and keys go to Input, focus and visibility to AppFocus, a
+    // closed window to Application::Quit.
     void PumpEvents();
+    // Sleeps on the event queue, handling each event as it comes, until the window is back in sight
+    // or the Application is asked to quit.
+    void WaitWhileOutOfSight();
+    // Queues the system event that stands for one AppFocus event, so a headless run can script an
+    // interruption that the next pump handles like a real one. Safe from any thread.
+    void PostEvent(AppFocus::Event event);
 
 private:
     Platform(bool headless, SDL_Window* window);
     void UpdateInputMapping();
+    void HandleEvent(const SDL_Event& event);
 
     bool isHeadless;
     SDL_Window* window;

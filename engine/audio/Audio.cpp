@@ -11,6 +11,8 @@ std::unique_ptr<AudioBackend>& Current() {
     return backend;
 }
 
+unsigned muteReasons = 0;
+
 }  // namespace
 
 AudioBackend& Audio::Backend() {
@@ -19,6 +21,7 @@ AudioBackend& Audio::Backend() {
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     Current() = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    Current()->SetMasterMute(IsMuted());
 }
 
 bool Audio::OpenDevice() {
@@ -35,6 +38,28 @@ NullAudioBackend& Audio::UseNullBackend() {
     NullAudioBackend& installed = *recorder;
     SetBackend(std::move(recorder));
     return installed;
+}
+
+void Audio::SetMuted(MuteReason reason, bool muted) {
+    const bool wasMuted = IsMuted();
+    const unsigned bit = static_cast<unsigned>(reason);
+    muteReasons = muted ? muteReasons | bit : muteReasons & ~bit;
+    if (IsMuted() != wasMuted) {
+        Backend().SetMasterMute(IsMuted());
+    }
+}
+
+bool Audio::IsMuted(MuteReason reason) {
+    return (muteReasons & static_cast<unsigned>(reason)) != 0;
+}
+
+bool Audio::IsMuted() {
+    return muteReasons != 0;
+}
+
+void Audio::ClearMutes() {
+    muteReasons = 0;
+    Backend().SetMasterMute(false);
 }
 
 }  // namespace engine

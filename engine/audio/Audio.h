@@ -19,6 +19,21 @@ public:
     static bool OpenDevice();
     // Installs a fresh silent recorder and answers it, for tests that assert what was played.
     static NullAudioBackend& UseNullBackend();
+
+    // Why all sound is held silent. Each reason is set and cleared on its own; sound comes back once
+    // no reason is left, and a backend installed meanwhile starts silent too.
+    enum class MuteReason : unsigned {
+        // The window has lost the player's attention or is out of sight.
+        windowAway = 1u << 0,
+        // The game stopped play for an interruption and holds the silence until the player resumes.
+        gameInterrupted = 1u << 1,
+    };
+    static void SetMuted(MuteReason reason, bool muted);
+    static bool IsMuted(MuteReason reason);
+    // Any reason holds.
+    static bool IsMuted();
+    // No reason left (a fresh test).
+    static void ClearMutes();
 };
 
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     virtual void SetVolume(AudioSourceId source, float volume) = 0;
     // How many of the source's sounds have not ended yet (its main sound and its one-shots).
     virtual int SoundsPlaying(AudioSourceId source) const = 0;
+    // Silences everything, sounds started later included, while the sounds run on; unmuting brings
+    // them back at their own volumes.
+    virtual void SetMasterMute(bool muted) = 0;
 };
 
 }  // namespace engine

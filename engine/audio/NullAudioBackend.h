@@ -32,6 +32,10 @@ public:
     void Stop(AudioSourceId source) override;
     void SetVolume(AudioSourceId source, float volume) override;
     int SoundsPlaying(AudioSourceId source) const override;
+    void SetMasterMute(bool muted) override { masterMuted = muted; }
+
+    // Whether everything is silenced now.
+    bool MasterMuted() const { return masterMuted; }
 
     // Every sound started so far, oldest first.
     const std::vector<PlayRecord>& Plays() const { return plays; }
@@ -45,6 +49,7 @@ private:
     bool IsSounding(const PlayRecord& record) const;
 
     std::vector<PlayRecord> plays;
+    bool masterMuted = false;
 };
 
 }  // namespace engine

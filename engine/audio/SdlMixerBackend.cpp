@@ -111,6 +111,10 @@ int SdlMixerBackend::SoundsPlaying(AudioSourceId source) const {
     return playing;
 }
 
+void SdlMixerBackend::SetMasterMute(bool muted) {
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
 const SdlMixerBackend::MixerClip* SdlMixerBackend::Prepare(const AudioClip& clip) {
     if (auto found = prepared.find(&clip); found != prepared.end()) {
         return found->second.get();

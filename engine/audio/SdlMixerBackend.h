@@ -22,6 +22,8 @@ public:
     void Stop(AudioSourceId source) override;
     void SetVolume(AudioSourceId source, float volume) override;
     int SoundsPlaying(AudioSourceId source) const override;
+    // Through the mixer's master volume, which also covers channels started later.
+    void SetMasterMute(bool muted) override;
 
     // Mixer channels allocated so far.
     int channelCount() const { return static_cast<int>(channels.size()); }

@@ -98,7 +98,18 @@ void GameManager::CooldownStartGameplay(bool isShowWavePanel) {
     if (InterfaceManager* interface = InterfaceManager::Ins()) {
         interface->ShowPanel("Panel Cooldown");
     }
-    StartCoroutine(CorCooldownStartGameplay(isShowWavePanel));
+    countdownShowsBanner = isShowWavePanel || owesWaveBanner;
+    owesWaveBanner = false;
+    countdown = StartCoroutine(CorCooldownStartGameplay(countdownShowsBanner));
+}
+
+void GameManager::StopCountdown() {
+    if (!countdown) {
+        return;
+    }
+    StopCoroutine(*countdown);
+    countdown.reset();
+    owesWaveBanner = countdownShowsBanner;
 }
 
 engine::Routine GameManager::CorCooldownStartGameplay(bool isShowWavePanel) {
@@ -124,6 +135,7 @@ engine::Routine GameManager::CorCooldownStartGameplay(bool isShowWavePanel) {
         }
     }
     Time::timeScale = 1.0f;
+    countdown.reset();
 }
 
 void GameManager::ShowUiNewWaveLevel() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Prefab.h"
@@ -77,6 +79,11 @@ public:
 
     // Opens "Panel Cooldown" and counts 3-2-1 in real time with the game frozen.
     void CooldownStartGameplay(bool isShowWavePanel);
+    // The start countdown is running.
+    bool IsCountingDown() const { return countdown.has_value(); }
+    // Stops a running countdown where it is, the game left frozen; the next countdown shows the wave
+    // banner that this one was to show.
+    void StopCountdown();
     // The player entered a level-up gate: the upgrade offer opens.
     void ShowUiNewWaveLevel();
     // Both upgrade choices are made: the next wave level starts.
@@ -138,4 +145,9 @@ private:
     bool isOverMode = false;
     // Game-clock time of the next drop-chance decrement in over mode.
     float timeOverModeDuration = 0.0f;
+    // The running countdown, and whether it ends with the wave banner.
+    std::optional<engine::RoutineHandle> countdown;
+    bool countdownShowsBanner = false;
+    // A stopped countdown's wave banner, still to be shown.
+    bool owesWaveBanner = false;
 };

@@ -69,6 +69,42 @@ int SaveDataManager::GetMoneyScore() const {
     return PlayerPrefs::GetInt(SaveDataString::saveMoneyScore);
 }
 
+void SaveDataManager::SetScreenShake(bool isOn) {
+    PlayerPrefs::SetInt(SaveDataString::saveScreenShake, isOn ? 1 : 0);
+}
+
+bool SaveDataManager::GetScreenShake() const {
+    return PlayerPrefs::GetInt(SaveDataString::saveScreenShake) != 0;
+}
+
+bool SaveDataManager::CheckScreenShake() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveScreenShake);
+}
+
+void SaveDataManager::SetReduceFlash(bool isOn) {
+    PlayerPrefs::SetInt(SaveDataString::saveReduceFlash, isOn ? 1 : 0);
+}
+
+bool SaveDataManager::GetReduceFlash() const {
+    return PlayerPrefs::GetInt(SaveDataString::saveReduceFlash) != 0;
+}
+
+bool SaveDataManager::CheckReduceFlash() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveReduceFlash);
+}
+
+void SaveDataManager::SetStickSize(int sizeIndex) {
+    PlayerPrefs::SetInt(SaveDataString::saveStickSize, sizeIndex);
+}
+
+int SaveDataManager::GetStickSize() const {
+    return PlayerPrefs::GetInt(SaveDataString::saveStickSize);
+}
+
+bool SaveDataManager::CheckStickSize() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveStickSize);
+}
+
 void SaveDataManager::SetUnlockItems(int value, int indexItems) {
     PlayerPrefs::SetInt(SaveDataString::UnlockItemKey(indexItems), value);
 }

@@ -34,6 +34,17 @@ public:
     void SetMoneyScore(int indexValue);
     int GetMoneyScore() const;
 
+    // The comfort settings; callers test for a saved value first, as with the volumes.
+    void SetScreenShake(bool isOn);
+    bool GetScreenShake() const;
+    bool CheckScreenShake() const;
+    void SetReduceFlash(bool isOn);
+    bool GetReduceFlash() const;
+    bool CheckReduceFlash() const;
+    void SetStickSize(int sizeIndex);
+    int GetStickSize() const;
+    bool CheckStickSize() const;
+
     void SetUnlockItems(int value, int indexItems);
     int GetUnlockItems(int indexItems) const;
     bool CheckUnlockItems(int indexItems) const;

@@ -17,6 +17,12 @@ public:
     static inline const std::string saveUserId = "UserId";
     // Integer: best money of any run.
     static inline const std::string saveMoneyScore = "MoneyScore";
+    // Integer: 1 while the camera shakes on hits and kills, 0 once the player turned it off.
+    static inline const std::string saveScreenShake = "ScreenShake";
+    // Integer: 1 once the player asked for a dimmer hurt flash.
+    static inline const std::string saveReduceFlash = "ReduceFlash";
+    // Integer: the touch stick's size, 0 small, 1 normal, 2 large.
+    static inline const std::string saveStickSize = "StickSize";
     // Prefix of the per-item keys: integer 1 once a wardrobe item is unlocked.
     static inline const std::string unlockItems = "unlockItems";
 

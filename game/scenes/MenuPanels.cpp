@@ -1,12 +1,15 @@
 #include "game/scenes/MenuPanels.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/managers/CanvasMenuManager.h"
+#include "game/managers/ComfortPanel.h"
 #include "game/scenes/MenuButtons.h"
 #include "game/scenes/MenuWardrobe.h"
 #include "game/scenes/UiBuilder.h"
@@ -19,6 +22,9 @@ namespace {
 constexpr Vec2 centre{0.5f, 0.5f};
 constexpr Vec2 bottom{0.5f, 0.0f};
 constexpr float sliderWidth = 560.0f;
+// The settings panel holds five rows, so it is a little larger than the others (the art's 3 : 4).
+constexpr Vec2 settingsSize{960.0f, 1280.0f};
+constexpr Vec2 switchSize{300.0f, 100.0f};
 
 // An icon, a caption and under it the slider, 0..1.
 engine::Slider& MakeVolumeRow(UiBuilder& ui, SceneObject& panel, const std::string& caption,
@@ -29,6 +35,29 @@ engine::Slider& MakeVolumeRow(UiBuilder& ui, SceneObject& panel, const std::stri
     return ui.Slider("Slider " + caption, panel, centre, {40.0f, height - 50.0f}, sliderWidth, 0.0f, 1.0f);
 }
 
+// A caption from the volume icons' left edge, and at the right the button that shows and changes
+// the setting's value.
+engine::Button& MakeSwitchRow(UiBuilder& ui, SceneObject& panel, const std::string& caption, float height,
+                              CanvasMenuManager& menu, std::function<void()> change) {
+    ui.Label(ui.Rect(caption, panel, centre, {-150.0f, height}, {460.0f, 80.0f}), caption, 46.0f,
+             engine::TextAnchor::MiddleLeft, UiBuilder::navy);
+    return ui.SpriteButton("Button " + caption, panel, centre, {240.0f, height}, switchSize,
+                           ComfortPanel::onLabel, MenuButtons::Teal(), [&menu, change = std::move(change)] {
+                               menu.PlaySfxInterfaceButton(true);
+                               change();
+                           });
+}
+
+void MakeComfortRows(UiBuilder& ui, SceneObject& panel, CanvasMenuManager& menu) {
+    auto& comfort = panel.AddComponent<ComfortPanel>();
+    comfort.buttonScreenShake =
+        &MakeSwitchRow(ui, panel, "GETARAN LAYAR", -90.0f, menu, [&comfort] { comfort.ToggleScreenShake(); });
+    comfort.buttonReduceFlash = &MakeSwitchRow(ui, panel, "KURANGI KILATAN", -215.0f, menu,
+                                               [&comfort] { comfort.ToggleReduceFlash(); });
+    comfort.buttonStickSize =
+        &MakeSwitchRow(ui, panel, "UKURAN STIK", -340.0f, menu, [&comfort] { comfort.NextStickSize(); });
+}
+
 engine::Text& MakeMessage(UiBuilder& ui, SceneObject& panel, const std::string& text, float height) {
     return ui.Label(ui.Rect("Message", panel, centre, {0.0f, height}, {720.0f, 220.0f}), text, 52.0f,
                     engine::TextAnchor::MiddleCenter, UiBuilder::navy);
@@ -37,9 +66,10 @@ engine::Text& MakeMessage(UiBuilder& ui, SceneObject& panel, const std::string& 
 }  // namespace
 
 SceneObject& MenuPanels::MakeSettings(UiBuilder& ui, SceneObject& layer, CanvasMenuManager& menu) {
-    SceneObject& panel = ui.PanelFrame(settingsName, layer, {900.0f, 1200.0f}, 0.0f, "PENGATURAN");
-    menu.sliderBgm = &MakeVolumeRow(ui, panel, "MUSIK", "sprites/icon_music.svg", 200.0f);
-    menu.sliderSfx = &MakeVolumeRow(ui, panel, "EFEK SUARA", "sprites/icon_sfx.svg", -120.0f);
+    SceneObject& panel = ui.PanelFrame(settingsName, layer, settingsSize, 0.0f, "PENGATURAN");
+    menu.sliderBgm = &MakeVolumeRow(ui, panel, "MUSIK", "sprites/icon_music.svg", 330.0f);
+    menu.sliderSfx = &MakeVolumeRow(ui, panel, "EFEK SUARA", "sprites/icon_sfx.svg", 110.0f);
+    MakeComfortRows(ui, panel, menu);
     MenuButtons::Back(ui, panel, 130.0f, menu);
     return panel;
 }

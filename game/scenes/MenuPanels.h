@@ -7,8 +7,9 @@ class SceneObject;
 class CanvasMenuManager;
 class UiBuilder;
 
-// The menu's smaller panels, each wired into the menu: the settings with the two volume sliders, the
-// exit confirmation and the offer to unlock an item by watching a rewarded ad.
+// The menu's smaller panels, each wired into the menu: the settings with the two volume sliders and
+// the comfort switches, the exit confirmation and the offer to unlock an item by watching a rewarded
+// ad.
 class MenuPanels {
 public:
     static constexpr const char* settingsName = "Panel Settings";

@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/managers/ComfortManager.h"
 #include "game/managers/InterfaceManager.h"
+#include "game/managers/InterruptionPause.h"
 #include "game/scenes/RidingDevPanel.h"
 #include "game/scenes/RidingPanels.h"
 #include "game/scenes/RidingPausePanel.h"
@@ -145,6 +147,8 @@ InterfaceManager& RidingInterface::Make(engine::Scene& scene) {
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     auto& interface = canvas.AddComponent<InterfaceManager>();
+    canvas.AddComponent<InterruptionPause>().pausePanelName = RidingPausePanel::panelName;
+    canvas.AddComponent<ComfortManager>();
     UiBuilder ui(scene);
     MakeHud(ui, canvas, interface);
     MakeGauges(ui, canvas, interface);
