@@ -8,6 +8,7 @@
 
 #include "server/BadRequest.h"
 #include "server/InputRules.h"
+#include "server/ReplayRefused.h"
 
 namespace server {
 namespace {
@@ -46,8 +47,8 @@ long RetryAfterSeconds(std::chrono::milliseconds wait) {
 
 }  // namespace
 
-ApiRoutes::ApiRoutes(BoardStore& store, RateLimiter& writeLimiter)
-    : store(store), writeLimiter(writeLimiter) {}
+ApiRoutes::ApiRoutes(BoardStore& store, RateLimiter& writeLimiter, const ReplayCheck* replayCheck)
+    : store(store), writeLimiter(writeLimiter), replayCheck(replayCheck) {}
 
 void ApiRoutes::Install(httplib::Server& server) {
     server.Get("/health", [this](const httplib::Request& request, httplib::Response& response) {
@@ -79,6 +80,9 @@ void ApiRoutes::Submit(const httplib::Request& request, httplib::Response& respo
     }
     const std::string key = BoardKey(request);
     const Submission submission = InputRules::ParseSubmission(request.body);
+    if (!ReplayBacksScore(submission, response)) {
+        return;
+    }
     const RankedEntry entry = store.Submit(key, submission.name, submission.score);
     ReplyJson(response, 200, {{"name", entry.name}, {"score", entry.score}, {"rank", entry.rank}});
 }
@@ -91,6 +95,23 @@ void ApiRoutes::Fetch(const httplib::Request& request, httplib::Response& respon
         rows.push_back({{"rank", entry.rank}, {"name", entry.name}, {"score", entry.score}});
     }
     ReplyJson(response, 200, rows);
+}
+
+bool ApiRoutes::ReplayBacksScore(const Submission& submission, httplib::Response& response) const {
+    if (!replayCheck) {
+        return true;
+    }
+    if (submission.replay.empty()) {
+        throw BadRequest("this board admits a score only with the replay of the run that reached it: send the "
+                         "replay file's base64 as \"replay\"");
+    }
+    try {
+        replayCheck->Check(submission.replay, submission.score);
+    } catch (const ReplayRefused& refusal) {
+        ReplyError(response, refusal.status(), refusal.what());
+        return false;
+    }
+    return true;
 }
 
 bool ApiRoutes::AdmitWrite(const httplib::Request& request, httplib::Response& response) {

@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "server/BadRequest.h"
+#include "server/Base64.h"
 
 namespace server {
 namespace {
@@ -18,6 +20,7 @@ constexpr const char* boardKeyRule = "board key must be 64 lowercase hexadecimal
 constexpr const char* nameRule = "name must be 1 to 12 ASCII letters or digits";
 constexpr const char* scoreRule = "score must be an integer from 0 to 2147483647";
 constexpr const char* limitRule = "limit must be an integer from 1 to 100";
+constexpr const char* replayRule = "replay must be the base64 of a replay file of at most 524288 bytes";
 
 bool IsLowercaseHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -60,10 +63,26 @@ const nlohmann::json& RequiredField(const nlohmann::json& object, const char* fi
     return *found;
 }
 
+std::string ReadReplay(const nlohmann::json& object) {
+    const auto found = object.find("replay");
+    if (found == object.end()) {
+        return {};
+    }
+    if (!found->is_string() || found->get_ref<const std::string&>().size() > InputRules::maxBodyBytes) {
+        throw BadRequest(replayRule);
+    }
+    std::optional<std::string> bytes = Base64::Decode(found->get_ref<const std::string&>());
+    if (!bytes || bytes->empty() || bytes->size() > InputRules::maxReplayBytes) {
+        throw BadRequest(replayRule);
+    }
+    return std::move(*bytes);
+}
+
 void RefuseUnknownFields(const nlohmann::json& object) {
     for (const auto& [field, value] : object.items()) {
-        if (field != "name" && field != "score") {
-            throw BadRequest("unknown field \"" + field + "\"; a submission has only \"name\" and \"score\"");
+        if (field != "name" && field != "score" && field != "replay") {
+            throw BadRequest("unknown field \"" + field +
+                             "\"; a submission has only \"name\", \"score\" and \"replay\"");
         }
     }
 }
@@ -81,6 +100,10 @@ Submission InputRules::ParseSubmission(std::string_view body) {
         throw BadRequest(bodyTooLarge);
     }
     const auto document = nlohmann::json::parse(body, nullptr, false);
+    const bool carriesReplay = document.is_object() && document.contains("replay");
+    if (body.size() > maxPlainBodyBytes && !carriesReplay) {
+        throw BadRequest(bodyTooLarge);
+    }
     if (document.is_discarded()) {
         throw BadRequest("body is not valid JSON");
     }
@@ -88,7 +111,8 @@ Submission InputRules::ParseSubmission(std::string_view body) {
         throw BadRequest("body must be a JSON object with \"name\" and \"score\"");
     }
     RefuseUnknownFields(document);
-    return Submission{ReadName(RequiredField(document, "name")), ReadScore(RequiredField(document, "score"))};
+    return Submission{ReadName(RequiredField(document, "name")), ReadScore(RequiredField(document, "score")),
+                      ReadReplay(document)};
 }
 
 int InputRules::ParseLimit(std::optional<std::string_view> text) {

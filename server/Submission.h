@@ -11,6 +11,8 @@ struct Submission {
     std::string name;
     // Money score, 0 to 2147483647.
     std::int32_t score = 0;
+    // The bytes of the replay file of the run that reached the score; empty when none was sent.
+    std::string replay;
 };
 
 }  // namespace server

@@ -6,9 +6,11 @@
 #include <ctime>
 #include <exception>
 #include <string>
+#include <unistd.h>
 
 #include "server/DataFolder.h"
 #include "server/LeaderboardServer.h"
+#include "server/ReplayCheck.h"
 #include "server/ServerSettings.h"
 #include "server/StoreLocation.h"
 #include "server/StoreUnavailable.h"
@@ -72,8 +74,29 @@ void ReportUnreachableStore(server::BoardStore& store, spdlog::logger& log) {
     }
 }
 
-int Serve(const server::ServerSettings& settings, const server::StoreLocation& location, spdlog::logger& log,
+// Off unless --verify-replays names the game program; the program must be there to start.
+std::unique_ptr<server::ReplayCheck> MakeReplayCheck(const server::ReplayCheck::Settings& settings,
+                                                     spdlog::logger& log) {
+    if (settings.gameProgram.empty()) {
+        return nullptr;
+    }
+    if (access(settings.gameProgram.c_str(), X_OK) != 0) {
+        throw std::runtime_error("--verify-replays: " + settings.gameProgram.string() +
+                                 " is not a program this service can run");
+    }
+    log.info("scores are admitted only with a replay that reaches them, played back by {} (at most {} s each)",
+             settings.gameProgram.string(), settings.timeLimit.count() / 1000);
+    return std::make_unique<server::ReplayCheck>(settings);
+}
+
+int Serve(const server::ServerSettings& settings, const server::StoreLocation& location,
+          const server::ReplayCheck::Settings& replaySettings, spdlog::logger& log,
           std::shared_ptr<spdlog::logger> requestLog) {
+    const std::unique_ptr<server::ReplayCheck> replayCheck = MakeReplayCheck(replaySettings, log);
+    server::ReplayCheck::Install(replayCheck.get());
+    struct Uninstall {
+        ~Uninstall() { server::ReplayCheck::Install(nullptr); }
+    } uninstall;
     const std::unique_ptr<server::BoardStore> store = location.Open();
     log.info("{}", location.Describe());
     ReportUnreachableStore(*store, log);
@@ -120,15 +143,31 @@ int main(int argc, char** argv) {
                    "Milliseconds a connection may stay silent before it is dropped")
         ->check(CLI::Range(1L, 600'000L))
         ->capture_default_str();
+    server::ReplayCheck::Settings replaySettings;
+    std::string gameProgram;
+    int replayTimeLimitSeconds = 60;
+    app.add_option("--verify-replays", gameProgram,
+                   "Admit a score only with the replay of the run that reached it, played back by this "
+                   "jalanan program (the build the players run); off by default");
+    app.add_option("--replay-time-limit", replayTimeLimitSeconds,
+                   "Seconds one replay may take to play back before it is refused")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
+    app.add_option("--replay-checks", replaySettings.parallelChecks,
+                   "Replays played back at once; submissions beyond them get 503")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     settings.readTimeout = std::chrono::milliseconds(readTimeoutMilliseconds);
+    replaySettings.gameProgram = gameProgram;
+    replaySettings.timeLimit = std::chrono::seconds(replayTimeLimitSeconds);
 
     // A client that hangs up during a reply must cost that reply only, not the process.
     std::signal(SIGPIPE, SIG_IGN);
     BlockStopSignals();
     const auto log = MakeLog();
     try {
-        return Serve(settings, ChosenStore(store, database), *log, log);
+        return Serve(settings, ChosenStore(store, database), replaySettings, *log, log);
     } catch (const std::exception& error) {
         log->error("{}", error.what());
         return 1;
