@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+
+#include "TempReplayFolder.h"
+#include "server/ChildProcess.h"
+
+namespace {
+
+const std::filesystem::path committedReplay = std::filesystem::path(REPLAY_DATA_DIR) / "bot-run.jlr";
+
+server::ChildOutcome Jalanan(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), JALANAN_PROGRAM);
+    return server::ChildProcess::Run(arguments, std::chrono::minutes(2));
+}
+
+std::string SummaryLine(const std::string& output) {
+    std::smatch found;
+    static const std::regex summary(R"(summary: wave=(\d+) money=\d+ hits=\d+ frames=\d+ gameover=[01])");
+    return std::regex_search(output, found, summary) ? found[0].str() : "";
+}
+
+// The one run a fresh data folder holds after a bot run.
+std::filesystem::path OnlyReplayIn(const std::filesystem::path& data) {
+    std::vector<std::filesystem::path> runs;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "replays")) {
+        runs.push_back(entry.path());
+    }
+    EXPECT_EQ(runs.size(), 1u);
+    return runs.empty() ? std::filesystem::path() : runs.front();
+}
+
+TEST(GameProgram, TheCommittedRunVerifiesAndGoesThroughALevelUpGate) {
+    const server::ChildOutcome outcome =
+        Jalanan({"--replay", committedReplay.string(), "--headless", "--verify"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_NE(outcome.output.find("verify: ok"), std::string::npos) << outcome.output;
+    std::smatch wave;
+    const std::string summary = SummaryLine(outcome.output);
+    ASSERT_TRUE(std::regex_search(summary, wave, std::regex(R"(wave=(\d+))"))) << outcome.output;
+    EXPECT_GE(std::stoi(wave[1].str()), 2) << "a re-recorded reference run must still pass a gate";
+}
+
+// The enemies come more often: the reference run is no longer the run these rules give.
+TEST(GameProgram, AChangedRuleMakesTheCommittedRunFailToVerify) {
+    const TempReplayFolder assets("changed-rules");
+    const std::filesystem::path source = JALANAN_ASSET_DIR;
+    std::filesystem::create_directory_symlink(source / "sprites", assets.path() / "sprites");
+    std::filesystem::create_directory_symlink(source / "enemies", assets.path() / "enemies");
+    std::filesystem::create_directories(assets.path() / "scenes");
+    std::ifstream in(source / "scenes" / "riding.json");
+    const std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string changed = std::regex_replace(values, std::regex(R"("delaySpawn": 5\.0)"), "\"delaySpawn\": 4.5");
+    ASSERT_NE(changed, values);
+    std::ofstream(assets.path() / "scenes" / "riding.json") << changed;
+
+    const server::ChildOutcome outcome = Jalanan(
+        {"--replay", committedReplay.string(), "--headless", "--verify", "--assets-dir", assets.path().string()});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.output.find("verify: FAILED"), std::string::npos) << outcome.output;
+    EXPECT_TRUE(std::regex_search(outcome.errors, std::regex(R"(verify: state hash at frame \d+: recorded)")))
+        << outcome.errors;
+}
+
+TEST(GameProgram, BotRunsOnSeveralSeedsReplayToTheSameSummary) {
+    for (const char* seed : {"1", "8", "21"}) {
+        SCOPED_TRACE(seed);
+        const TempReplayFolder data(std::string("seed-") + seed);
+        const server::ChildOutcome played = Jalanan(
+            {"--autoplay", "--headless", "--seed", seed, "--frames", "900", "--data-dir", data.path().string()});
+        ASSERT_EQ(played.exitCode, 0) << played.errors;
+        const std::filesystem::path replay = OnlyReplayIn(data.path());
+        const server::ChildOutcome replayed = Jalanan({"--replay", replay.string(), "--headless", "--verify"});
+        EXPECT_EQ(replayed.exitCode, 0) << replayed.errors;
+        EXPECT_NE(SummaryLine(played.output), "");
+        EXPECT_EQ(SummaryLine(replayed.output), SummaryLine(played.output));
+        EXPECT_NE(replayed.output.find("verify: ok (900 frames, 3 checkpoints)"), std::string::npos)
+            << replayed.output;
+    }
+}
+
+TEST(GameProgram, ABadReplayFileEndsTheProgramWithAnErrorNamingIt) {
+    const TempReplayFolder folder("bad-files");
+    std::ifstream in(committedReplay, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Bad {
+        const char* name;
+        std::function<std::string()> contents;
+        const char* reason;
+    };
+    const std::vector<Bad> files = {
+        {"absent.jlr", nullptr, "missing"},
+        {"truncated.jlr", [&] { return good.substr(0, good.size() - 100); }, "truncated"},
+        {"future.jlr", [&] { return std::string(good).replace(4, 1, 1, '\x09'); }, "replay format version 9"},
+        {"damaged.jlr", [&] { return std::string(good).replace(good.size() - 30, 1, 1, '\x55'); }, "bad checksum"},
+        {"notes.jlr", [] { return std::string("these are not the frames you are looking for"); }, "not a Jalanan"},
+    };
+    for (const Bad& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::filesystem::path path = folder.path() / file.name;
+        if (file.contents) {
+            std::ofstream(path, std::ios::binary) << file.contents();
+        }
+        const server::ChildOutcome outcome = Jalanan({"--replay", path.string(), "--headless", "--verify"});
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.errors.find("Replay " + path.string() + ": " + file.reason), std::string::npos)
+            << outcome.errors;
+    }
+}
+
+// Playing a replay must not touch the player's own saved data or replays.
+TEST(GameProgram, AReplayKeepsItsSavedValuesInAFolderOfItsOwn) {
+    const TempReplayFolder home("home");
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const server::ChildOutcome outcome = Jalanan({"--replay", committedReplay.string(), "--headless"});
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+}  // namespace
