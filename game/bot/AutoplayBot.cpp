@@ -30,6 +30,12 @@ void AutoplayBot::ReadFrame(engine::InputFrame& frame) {
     finger.ReadFrame(frame);
 }
 
+void AutoplayBot::LiftFinger() {
+    finger.Release();
+    engine::InputFrame lifted;
+    finger.ReadFrame(lifted);
+}
+
 std::string AutoplayBot::Summary() {
     Observe();
     return fmt::format("summary: wave={} money={} hits={} frames={} gameover={}", waveLevel, money, hits,

@@ -22,6 +22,9 @@ public:
 
     // Decides this frame's pointer, then hands it to the frame.
     void ReadFrame(engine::InputFrame& frame) override;
+    // Takes the finger off the stick at once, with no frame of its own: whoever taps next takes the
+    // frame, and the next ride puts the finger down afresh (setting the stick's centre).
+    void LiftFinger();
 
     // Frames played, and health points the player lost to hits, so far.
     int framesPlayed() const { return frames; }

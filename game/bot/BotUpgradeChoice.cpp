@@ -7,9 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiRect.h"
 #include "game/bot/BotRandom.h"
+#include "game/bot/BotTap.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/InterfaceManager.h"
 
@@ -54,7 +53,7 @@ bool BotUpgradeChoice::Step(engine::ScriptedInput& finger, BotRandom& random) {
         return true;
     }
     if (const Button* next = NextTap(buttons, random)) {
-        Tap(finger, *next);
+        BotTap::Tap(finger, next->gameObject());
     }
     return true;
 }
@@ -86,21 +85,6 @@ Button* BotUpgradeChoice::NextTap(const std::vector<Button*>& buttons, BotRandom
     }
     hasChosen = false;
     return nullptr;
-}
-
-// A press and a release before the same frame: a tap at the button's centre.
-void BotUpgradeChoice::Tap(engine::ScriptedInput& finger, const Button& button) {
-    const engine::Canvas* canvas = engine::Canvas::Of(button.gameObject());
-    const SceneObject* placed = &button.gameObject();
-    while (placed && !placed->GetComponent<engine::UiRect>()) {
-        placed = placed->parent();
-    }
-    if (!canvas || !placed) {
-        return;
-    }
-    const engine::UiPlacement rect = placed->GetComponent<engine::UiRect>()->CanvasPlacement();
-    finger.Press(canvas->CanvasToScreen((rect.Min() + rect.Max()) * 0.5f));
-    finger.Release();
 }
 
 // The first page offers move speed, bullet speed and bullet power; the second maximum health, fire

@@ -28,7 +28,6 @@ public:
 private:
     void BeginPage(const engine::SceneObject& opened, const std::vector<engine::Button*>& buttons);
     engine::Button* NextTap(const std::vector<engine::Button*>& buttons, BotRandom& random);
-    static void Tap(engine::ScriptedInput& finger, const engine::Button& button);
     void AnswerWithoutButtons(bool isFirstPage, BotRandom& random);
 
     const engine::SceneObject* page = nullptr;
