@@ -156,10 +156,15 @@ void Platform::PumpEvents() {
     }
 }
 
+// The wait wakes now and then even with nothing to handle, so a failing event queue makes it doze, not
+// spin.
 void Platform::WaitWhileOutOfSight() {
+    constexpr int wakeMilliseconds = 500;
     SDL_Event event;
-    while (AppFocus::IsOutOfSight() && !Application::IsQuitRequested() && SDL_WaitEvent(&event)) {
-        HandleEvent(event);
+    while (AppFocus::IsOutOfSight() && !Application::IsQuitRequested()) {
+        if (SDL_WaitEventTimeout(&event, wakeMilliseconds)) {
+            HandleEvent(event);
+        }
     }
 }
 

@@ -24,7 +24,7 @@ constexpr Vec2 bottom{0.5f, 0.0f};
 constexpr float sliderWidth = 560.0f;
 // The settings panel holds five rows, so it is a little larger than the others (the art's 3 : 4).
 constexpr Vec2 settingsSize{960.0f, 1280.0f};
-constexpr Vec2 switchSize{300.0f, 100.0f};
+constexpr Vec2 switchSize{280.0f, 96.0f};
 
 // An icon, a caption and under it the slider, 0..1.
 engine::Slider& MakeVolumeRow(UiBuilder& ui, SceneObject& panel, const std::string& caption,
@@ -39,10 +39,11 @@ engine::Slider& MakeVolumeRow(UiBuilder& ui, SceneObject& panel, const std::stri
 // the setting's value.
 engine::Button& MakeSwitchRow(UiBuilder& ui, SceneObject& panel, const std::string& caption, float height,
                               CanvasMenuManager& menu, std::function<void()> change) {
-    ui.Label(ui.Rect(caption, panel, centre, {-150.0f, height}, {460.0f, 80.0f}), caption, 46.0f,
+    ui.Label(ui.Rect(caption, panel, centre, {-150.0f, height}, {460.0f, 80.0f}), caption, 44.0f,
              engine::TextAnchor::MiddleLeft, UiBuilder::navy);
+    static const UiBuilder::ButtonStyle style{"sprites/ui_button_teal.svg", UiBuilder::cream, 44.0f};
     return ui.SpriteButton("Button " + caption, panel, centre, {240.0f, height}, switchSize,
-                           ComfortPanel::onLabel, MenuButtons::Teal(), [&menu, change = std::move(change)] {
+                           ComfortPanel::onLabel, style, [&menu, change = std::move(change)] {
                                menu.PlaySfxInterfaceButton(true);
                                change();
                            });
