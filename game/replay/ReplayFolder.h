@@ -9,8 +9,7 @@
 
 // The folder that keeps the replays of the last runs, "replays/" beside the saved data. Files are
 // named by the time the run ended, "run-YYYYMMDD-HHMMSS-mmm-NNN.jlr" (UTC, then a counter), so their
-// names sort by age;
-// saving one deletes all but the newest keptRuns.
+// names sort by age; saving one deletes all but the newest keptRuns.
 class ReplayFolder {
 public:
     static constexpr int keptRuns = 20;
