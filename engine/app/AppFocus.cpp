@@ -5,49 +5,36 @@
 namespace engine {
 
 void AppFocus::Report(Event event) {
-    switch (event) {
-        case Event::focusLost:
-            SetAway(hasFocus, false);
-            break;
-        case Event::focusGained:
-            hasFocus = true;
-            break;
-        case Event::windowMinimised:
-            SetAway(minimised, true);
-            break;
-        case Event::windowRestored:
-            minimised = false;
-            break;
-        case Event::windowHidden:
-            SetAway(hidden, true);
-            break;
-        case Event::windowShown:
-            hidden = false;
-            break;
-        case Event::enteringBackground:
-            SetAway(inBackground, true);
-            break;
-        case Event::enteredForeground:
-            inBackground = false;
-            break;
+    const struct {
+        Event event;
+        bool* away;
+        bool isAway;
+    } changes[] = {
+        {Event::focusLost, &focusLost, true},
+        {Event::focusGained, &focusLost, false},
+        {Event::windowMinimised, &minimised, true},
+        {Event::windowRestored, &minimised, false},
+        {Event::windowHidden, &hidden, true},
+        {Event::windowShown, &hidden, false},
+        {Event::enteringBackground, &inBackground, true},
+        {Event::enteredForeground, &inBackground, false},
+    };
+    for (const auto& change : changes) {
+        // Only a real departure counts, so the repeated events some systems send are one interruption.
+        if (change.event == event && *change.away != change.isAway) {
+            *change.away = change.isAway;
+            interruptions += change.isAway ? 1 : 0;
+        }
     }
     UpdateMute();
 }
 
-// Counts only a real change, so the repeated events some systems send are one interruption.
-void AppFocus::SetAway(bool& state, bool awayValue) {
-    if (state != awayValue) {
-        state = awayValue;
-        ++interruptions;
-    }
-}
-
 void AppFocus::UpdateMute() {
-    Audio::SetMuted(Audio::MuteReason::windowAway, !hasFocus || IsOutOfSight());
+    Audio::SetMuted(Audio::MuteReason::windowAway, focusLost || IsOutOfSight());
 }
 
 void AppFocus::Reset() {
-    hasFocus = true;
+    focusLost = false;
     minimised = false;
     hidden = false;
     inBackground = false;

@@ -24,7 +24,7 @@ public:
 
     static void Report(Event event);
 
-    static bool HasFocus() { return hasFocus; }
+    static bool HasFocus() { return !focusLost; }
     // Minimised, hidden or in the background: nothing is worth drawing or simulating.
     static bool IsOutOfSight() { return minimised || hidden || inBackground; }
     // How many times the app has lost the player since the start: each lost focus and each going out
@@ -36,11 +36,10 @@ public:
     static void Reset();
 
 private:
-    // Puts one of the window's states to its away value; a real change counts an interruption.
-    static void SetAway(bool& state, bool awayValue);
     static void UpdateMute();
 
-    static inline bool hasFocus = true;
+    // Each of the ways the app can be away from the player, true while it is.
+    static inline bool focusLost = false;
     static inline bool minimised = false;
     static inline bool hidden = false;
     static inline bool inBackground = false;

@@ -59,6 +59,9 @@ bool InterruptionPause::IsPausePanelOpen() const {
 }
 
 void InterruptionPause::HoldSilence(bool held) {
+    if (held == holdsSilence) {
+        return;
+    }
     holdsSilence = held;
     engine::Audio::SetMuted(engine::Audio::MuteReason::gameInterrupted, held);
 }
