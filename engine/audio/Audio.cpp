@@ -49,10 +49,6 @@ void Audio::SetMuted(MuteReason reason, bool muted) {
     }
 }
 
-bool Audio::IsMuted(MuteReason reason) {
-    return (muteReasons & static_cast<unsigned>(reason)) != 0;
-}
-
 bool Audio::IsMuted() {
     return muteReasons != 0;
 }

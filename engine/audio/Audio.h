@@ -29,7 +29,6 @@ public:
         gameInterrupted = 1u << 1,
     };
     static void SetMuted(MuteReason reason, bool muted);
-    static bool IsMuted(MuteReason reason);
     // Any reason holds.
     static bool IsMuted();
     // No reason left (a fresh test).

@@ -15,8 +15,6 @@ public:
     void Start() override;
 
     void Apply(const ComfortSettings& settings);
-    // The settings on the scene now.
-    const ComfortSettings& applied() const { return current; }
 
 private:
     void ApplyShake();

@@ -25,8 +25,6 @@ public:
     void ToggleReduceFlash();
     void NextStickSize();
 
-    const ComfortSettings& settings() const { return current; }
-
     static constexpr const char* onLabel = "NYALA";
     static constexpr const char* offLabel = "MATI";
 

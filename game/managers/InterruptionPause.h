@@ -22,9 +22,6 @@ public:
     // Each time it goes (the scene unloading too): no silence is left held.
     void OnDisable() override;
 
-    // Sound is held off until the pause panel closes.
-    bool IsHoldingSilence() const { return holdsSilence; }
-
 private:
     // The countdown or play is running.
     static bool IsPlaying();
