@@ -102,8 +102,9 @@ bool ApiRoutes::ReplayBacksScore(const Submission& submission, httplib::Response
         return true;
     }
     if (submission.replay.empty()) {
-        throw BadRequest("this board admits a score only with the replay of the run that reached it: send the "
-                         "replay file's base64 as \"replay\"");
+        throw BadRequest(
+            "this board admits a score only with the replay of the run that reached it: send the "
+            "replay file's base64 as \"replay\"");
     }
     try {
         replayCheck->Check(submission.replay, submission.score);

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
-#include "server/Submission.h"
-
 #include "server/BoardStore.h"
 #include "server/RateLimiter.h"
 #include "server/ReplayCheck.h"
+#include "server/Submission.h"
 
 namespace httplib {
 class Server;
@@ -18,8 +17,9 @@ namespace server {
 
 // The service's HTTP API over the store:
 //   GET  /health                          -> {"ok":true}, or 503 when the store cannot be reached
-//   POST /api/boards/{key}/entries        {"name":..., "score":..., "replay":...} -> {"name":..., "score":..., "rank":...}
-//   GET  /api/boards/{key}/entries?limit=N -> [{"rank":1, "name":..., "score":...}, ...]
+//   POST /api/boards/{key}/entries        {"name":..., "score":..., "replay":...} -> {"name":...,
+//   "score":..., "rank":...} GET  /api/boards/{key}/entries?limit=N -> [{"rank":1, "name":..., "score":...},
+//   ...]
 // Refused input surfaces as BadRequest from the handlers and an unreachable store as
 // StoreUnavailable; LeaderboardServer turns them into a 400 and a 503.
 //

@@ -90,7 +90,8 @@ bool Drain(int& end, std::string& into, std::size_t limit) {
 
 // Collects both streams until the child closes them or the deadline passes; answers whether it was
 // in time.
-bool Collect(Pipe& output, Pipe& errors, ChildOutcome& outcome, Clock::time_point deadline, std::size_t limit) {
+bool Collect(Pipe& output, Pipe& errors, ChildOutcome& outcome, Clock::time_point deadline,
+             std::size_t limit) {
     while (output.read >= 0 || errors.read >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "server/BadRequest.h"

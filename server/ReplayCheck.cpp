@@ -29,9 +29,11 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         std::error_code status;
-        std::string pattern = (std::filesystem::temp_directory_path(status) / "jalanan-check-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path(status) / "jalanan-check-XXXXXX").string();
         if (status || !mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a folder for a replay check: " + std::string(std::strerror(errno)));
+            throw std::runtime_error("cannot make a folder for a replay check: " +
+                                     std::string(std::strerror(errno)));
         }
         folder = pattern;
     }
@@ -110,8 +112,8 @@ ChildOutcome ReplayCheck::PlayBack(const std::string& replay, const std::filesys
     std::ofstream(file, std::ios::binary).write(replay.data(), static_cast<std::streamsize>(replay.size()));
     const std::filesystem::path data = folder / "data";
     std::filesystem::create_directory(data);
-    ChildOutcome outcome = ChildProcess::Run({config.gameProgram.string(), "--replay", file.string(), "--headless",
-                                              "--verify", "--data-dir", data.string()},
+    ChildOutcome outcome = ChildProcess::Run({config.gameProgram.string(), "--replay", file.string(),
+                                              "--headless", "--verify", "--data-dir", data.string()},
                                              config.timeLimit);
     if (!outcome.started) {
         throw std::runtime_error("replay check: " + outcome.failure);
@@ -126,15 +128,16 @@ void ReplayCheck::Judge(const ChildOutcome& outcome, const std::string& fileName
     }
     const bool differs = outcome.output.find("verify: FAILED") != std::string::npos;
     if (outcome.exitCode == replayUnreadable) {
-        throw ReplayRefused(400, "replay is not a usable replay file: " + ProblemWithFile(outcome.errors, fileName));
+        throw ReplayRefused(
+            400, "replay is not a usable replay file: " + ProblemWithFile(outcome.errors, fileName));
     }
     if (outcome.exitCode == replayDiffers && differs) {
-        throw ReplayRefused(422, "the replay does not reproduce its own run (" + FirstDifference(outcome.errors) +
-                                     ")");
+        throw ReplayRefused(
+            422, "the replay does not reproduce its own run (" + FirstDifference(outcome.errors) + ")");
     }
     if (outcome.exitCode != 0) {
-        throw std::runtime_error("replay check: the game stopped with status " + std::to_string(outcome.exitCode) +
-                                 ": " + outcome.errors.substr(0, 500));
+        throw std::runtime_error("replay check: the game stopped with status " +
+                                 std::to_string(outcome.exitCode) + ": " + outcome.errors.substr(0, 500));
     }
     const std::optional<long long> money = SummaryMoney(outcome.output);
     if (!money) {

@@ -1,12 +1,12 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <ctime>
 #include <exception>
 #include <string>
-#include <unistd.h>
 
 #include "server/DataFolder.h"
 #include "server/LeaderboardServer.h"
@@ -84,8 +84,9 @@ std::unique_ptr<server::ReplayCheck> MakeReplayCheck(const server::ReplayCheck::
         throw std::runtime_error("--verify-replays: " + settings.gameProgram.string() +
                                  " is not a program this service can run");
     }
-    log.info("scores are admitted only with a replay that reaches them, played back by {} (at most {} s each)",
-             settings.gameProgram.string(), settings.timeLimit.count() / 1000);
+    log.info(
+        "scores are admitted only with a replay that reaches them, played back by {} (at most {} s each)",
+        settings.gameProgram.string(), settings.timeLimit.count() / 1000);
     return std::make_unique<server::ReplayCheck>(settings);
 }
 

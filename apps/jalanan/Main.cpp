@@ -1,20 +1,25 @@
 // The game's program: reads the command line, opens the window (or the offscreen frame), loads the
 // first scene and runs the loop until the player quits or a headless bound is reached.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
 #include "GameScenes.h"
 #include "PrivateFolder.h"
 #include "ReplayPlayer.h"
 #include "RunRecorder.h"
-
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Platform.h"
-#include "engine/input/SdlInputSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/replay/ReplayFile.h"
@@ -22,13 +27,6 @@
 #include "game/util/LeaderboardConnection.h"
 #include "services/ads/HouseAds.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
-
-#include <CLI/CLI.hpp>
-
-#include <chrono>
-#include <cstdio>
-#include <exception>
-#include <optional>
 
 namespace {
 
@@ -103,7 +101,7 @@ int RunGame(const GameOptions& options) {
     }
     const uint64_t seed = replay ? replay->seed : options.seed.value_or(SeedFromClock());
     std::optional<AutoplayBot> bot;
-    if (options.autoplay && !replay) {
+    if (options.autoplay) {
         bot.emplace(seed);
         engine::Input::SetSource(&*bot);
     }
@@ -117,7 +115,8 @@ int RunGame(const GameOptions& options) {
     }
     services::ads::HouseAdsSettings adSettings;
     adSettings.seed = seed;
-    services::ads::HouseAds houseAds(adSettings, []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
+    services::ads::HouseAds houseAds(
+        adSettings, []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
     services::ads::AdPlatform::SetCurrent(&houseAds);
     services::leaderboard::HttpLeaderboardSettings leaderboardSettings =
         services::leaderboard::HttpLeaderboardSettings::FromEnvironment();
@@ -165,18 +164,24 @@ int main(int argc, char** argv) {
     options.app.assetsDir = JALANAN_ASSET_DIR;
     CLI::App commandLine{"Jalanan: ride up the endless road, shoot the traffic, chase the high score."};
     engine::AddAppOptions(commandLine, options.app);
-    commandLine.add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
+    auto* sceneOption =
+        commandLine.add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Random seed, for a repeatable run");
-    commandLine.add_flag("--autoplay", options.autoplay, "Let the bot ride (starts in the riding scene)");
+    auto* autoplayFlag =
+        commandLine.add_flag("--autoplay", options.autoplay, "Let the bot ride (starts in the riding scene)");
     commandLine.add_option("--leaderboard-url", options.leaderboardUrl,
                            "Leaderboard service address, http://HOST:PORT "
                            "(default: $JALANAN_LEADERBOARD_URL, else http://127.0.0.1:8787)");
-    auto* replayOption = commandLine.add_option("--replay", options.replayPath,
-                                                "Play back a recorded run (starts in the riding scene; "
-                                                "saved data goes to --data-dir, else a temporary folder)");
-    commandLine.add_flag("--verify", options.verify,
-                         "With --replay: exit non-zero, naming each difference, unless the replay "
-                         "reproduces the recorded run")
+    auto* replayOption = commandLine
+                             .add_option("--replay", options.replayPath,
+                                         "Play back a recorded run (starts in the riding scene; "
+                                         "saved data goes to --data-dir, else a temporary folder)")
+                             ->excludes(sceneOption)
+                             ->excludes(autoplayFlag);
+    commandLine
+        .add_flag("--verify", options.verify,
+                  "With --replay: exit non-zero, naming each difference, unless the replay "
+                  "reproduces the recorded run")
         ->needs(replayOption);
     CLI11_PARSE(commandLine, argc, argv);
     if ((options.autoplay || !options.replayPath.empty()) && commandLine.count("--scene") == 0) {

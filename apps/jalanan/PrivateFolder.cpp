@@ -9,7 +9,8 @@
 
 PrivateFolder::PrivateFolder(const std::string& namePrefix, std::string& error) {
     std::error_code status;
-    const std::string pattern = (std::filesystem::temp_directory_path(status) / (namePrefix + "XXXXXX")).string();
+    const std::string pattern =
+        (std::filesystem::temp_directory_path(status) / (namePrefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkdtemp makes the folder with mode 0700 under a name nobody else can have claimed first.

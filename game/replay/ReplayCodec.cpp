@@ -34,8 +34,9 @@ struct FrameBits {
 FrameBits BitsOf(const ReplayFrame& frame) {
     const engine::InputFrame& input = frame.input;
     FrameBits bits;
-    bits.flags = static_cast<std::uint8_t>((input.pressed ? pressedBit : 0) | (input.released ? releasedBit : 0) |
-                                           (input.held ? heldBit : 0) | (input.backReleased ? backBit : 0));
+    bits.flags =
+        static_cast<std::uint8_t>((input.pressed ? pressedBit : 0) | (input.released ? releasedBit : 0) |
+                                  (input.held ? heldBit : 0) | (input.backReleased ? backBit : 0));
     bits.deltaTime = std::bit_cast<std::uint32_t>(frame.deltaTime);
     bits.x = std::bit_cast<std::uint32_t>(input.position.x);
     bits.y = std::bit_cast<std::uint32_t>(input.position.y);
@@ -96,7 +97,8 @@ void WriteFrames(ByteWriter& out, const std::vector<ReplayFrame>& frames) {
 bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& error) {
     const std::uint32_t count = in.U32();
     if (count > ReplayCodec::maxFrames) {
-        error = fmt::format("damaged: {} frames, more than the {} a replay may hold", count, ReplayCodec::maxFrames);
+        error = fmt::format("damaged: {} frames, more than the {} a replay may hold", count,
+                            ReplayCodec::maxFrames);
         return false;
     }
     frames.reserve(count);

@@ -7,13 +7,15 @@
 namespace {
 
 template <class T>
-void CompareValue(std::vector<std::string>& differences, const char* what, const T& recorded, const T& replayed) {
+void CompareValue(std::vector<std::string>& differences, const char* what, const T& recorded,
+                  const T& replayed) {
     if (recorded != replayed) {
         differences.push_back(fmt::format("{}: recorded {}, replayed {}", what, recorded, replayed));
     }
 }
 
-void CompareCheckpoints(std::vector<std::string>& differences, const Replay& recorded, const Replay& replayed) {
+void CompareCheckpoints(std::vector<std::string>& differences, const Replay& recorded,
+                        const Replay& replayed) {
     const auto& mine = recorded.checkpoints;
     const auto& theirs = replayed.checkpoints;
     const std::size_t shared = std::min(mine.size(), theirs.size());
@@ -21,9 +23,9 @@ void CompareCheckpoints(std::vector<std::string>& differences, const Replay& rec
         if (mine[index] == theirs[index]) {
             continue;
         }
-        differences.push_back(fmt::format("state hash at frame {}: recorded {:016x}, replayed {:016x} at frame {}",
-                                          mine[index].frame, mine[index].hash, theirs[index].hash,
-                                          theirs[index].frame));
+        differences.push_back(
+            fmt::format("state hash at frame {}: recorded {:016x}, replayed {:016x} at frame {}",
+                        mine[index].frame, mine[index].hash, theirs[index].hash, theirs[index].frame));
         return;
     }
     if (mine.size() != theirs.size()) {

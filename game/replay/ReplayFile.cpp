@@ -48,7 +48,8 @@ std::optional<Replay> ReplayFile::Load(const std::filesystem::path& path, std::s
     }
     const std::uintmax_t size = std::filesystem::file_size(path, status);
     if (status || size > maxFileBytes) {
-        error = Named(path, status ? "cannot be read" : fmt::format("{} bytes, too large for a replay", size));
+        error =
+            Named(path, status ? "cannot be read" : fmt::format("{} bytes, too large for a replay", size));
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

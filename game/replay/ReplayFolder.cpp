@@ -59,10 +59,11 @@ std::vector<std::filesystem::path> ReplayFolder::Runs() const {
 // Two runs that end in the same millisecond are told apart by the counter after the time, of fixed
 // width so that the names still sort by age.
 std::filesystem::path ReplayFolder::FreshName() const {
-    const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-    const std::string stamp =
-        fmt::format("{}{:%Y%m%d-%H%M%S}-{:03d}", prefix, std::chrono::time_point_cast<std::chrono::seconds>(now),
-                    static_cast<int>(now.time_since_epoch().count() % 1000));
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const std::string stamp = fmt::format("{}{:%Y%m%d-%H%M%S}-{:03d}", prefix,
+                                          std::chrono::time_point_cast<std::chrono::seconds>(now),
+                                          static_cast<int>(now.time_since_epoch().count() % 1000));
     std::filesystem::path file;
     for (int counter = 0; file.empty() || std::filesystem::exists(file); ++counter) {
         file = folder / fmt::format("{}-{:03d}{}", stamp, counter, extension);

@@ -53,12 +53,13 @@ TEST(GameProgram, AChangedRuleMakesTheCommittedRunFailToVerify) {
     std::filesystem::create_directories(assets.path() / "scenes");
     std::ifstream in(source / "scenes" / "riding.json");
     const std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string changed = std::regex_replace(values, std::regex(R"("delaySpawn": 5\.0)"), "\"delaySpawn\": 4.5");
+    const std::string changed =
+        std::regex_replace(values, std::regex(R"("delaySpawn": 5\.0)"), "\"delaySpawn\": 4.5");
     ASSERT_NE(changed, values);
     std::ofstream(assets.path() / "scenes" / "riding.json") << changed;
 
-    const server::ChildOutcome outcome = Jalanan(
-        {"--replay", committedReplay.string(), "--headless", "--verify", "--assets-dir", assets.path().string()});
+    const server::ChildOutcome outcome = Jalanan({"--replay", committedReplay.string(), "--headless",
+                                                  "--verify", "--assets-dir", assets.path().string()});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.output.find("verify: FAILED"), std::string::npos) << outcome.output;
     EXPECT_TRUE(std::regex_search(outcome.errors, std::regex(R"(verify: state hash at frame \d+: recorded)")))
@@ -69,11 +70,12 @@ TEST(GameProgram, BotRunsOnSeveralSeedsReplayToTheSameSummary) {
     for (const char* seed : {"1", "8", "21"}) {
         SCOPED_TRACE(seed);
         const TempReplayFolder data(std::string("seed-") + seed);
-        const server::ChildOutcome played = Jalanan(
-            {"--autoplay", "--headless", "--seed", seed, "--frames", "900", "--data-dir", data.path().string()});
+        const server::ChildOutcome played = Jalanan({"--autoplay", "--headless", "--seed", seed, "--frames",
+                                                     "900", "--data-dir", data.path().string()});
         ASSERT_EQ(played.exitCode, 0) << played.errors;
         const std::filesystem::path replay = OnlyReplayIn(data.path());
-        const server::ChildOutcome replayed = Jalanan({"--replay", replay.string(), "--headless", "--verify"});
+        const server::ChildOutcome replayed =
+            Jalanan({"--replay", replay.string(), "--headless", "--verify"});
         EXPECT_EQ(replayed.exitCode, 0) << replayed.errors;
         EXPECT_NE(SummaryLine(played.output), "");
         EXPECT_EQ(SummaryLine(replayed.output), SummaryLine(played.output));
@@ -95,8 +97,10 @@ TEST(GameProgram, ABadReplayFileEndsTheProgramWithAnErrorNamingIt) {
         {"absent.jlr", nullptr, "missing"},
         {"truncated.jlr", [&] { return good.substr(0, good.size() - 100); }, "truncated"},
         {"future.jlr", [&] { return std::string(good).replace(4, 1, 1, '\x09'); }, "replay format version 9"},
-        {"damaged.jlr", [&] { return std::string(good).replace(good.size() - 30, 1, 1, '\x55'); }, "bad checksum"},
-        {"notes.jlr", [] { return std::string("these are not the frames you are looking for"); }, "not a Jalanan"},
+        {"damaged.jlr", [&] { return std::string(good).replace(good.size() - 30, 1, 1, '\x55'); },
+         "bad checksum"},
+        {"notes.jlr", [] { return std::string("these are not the frames you are looking for"); },
+         "not a Jalanan"},
     };
     for (const Bad& file : files) {
         SCOPED_TRACE(file.name);

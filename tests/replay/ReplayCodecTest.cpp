@@ -90,7 +90,8 @@ TEST(ReplayCodec, AStillStretchCostsAFewBytesAndAnEvenDragAFewBytesAFrame) {
 
     Replay drag;
     for (int index = 0; index < 6000; ++index) {
-        drag.frames.push_back({1.0f / 60.0f, {false, false, true, {500.0f + static_cast<float>(index % 90), 700.0f}}});
+        drag.frames.push_back(
+            {1.0f / 60.0f, {false, false, true, {500.0f + static_cast<float>(index % 90), 700.0f}}});
     }
     EXPECT_LT(ReplayCodec::Encode(drag).size(), 6000u * 5u);
 }
@@ -108,8 +109,8 @@ std::vector<std::uint8_t> WithFreshChecksum(std::vector<std::uint8_t> bytes) {
 TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
     const std::vector<std::uint8_t> good = ReplayCodec::Encode(SampleReplay());
     // The frame count sits after the seed and the saved values.
-    const std::size_t frameCountAt = ReplayCodec::headerSize + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) +
-                                     (1 + 6 + 1 + 1 + 7);
+    const std::size_t frameCountAt =
+        ReplayCodec::headerSize + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) + (1 + 6 + 1 + 1 + 7);
     struct Damage {
         const char* what;
         std::function<void(std::vector<std::uint8_t>&)> apply;
@@ -118,7 +119,8 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
     const std::vector<Damage> damages = {
         {"empty", [](auto& bytes) { bytes.clear(); }, "truncated: 0 bytes"},
         {"half a header", [](auto& bytes) { bytes.resize(9); }, "shorter than the 16-byte header"},
-        {"cut in the frames", [](auto& bytes) { bytes.resize(bytes.size() / 2); }, "truncated: the header announces"},
+        {"cut in the frames", [](auto& bytes) { bytes.resize(bytes.size() / 2); },
+         "truncated: the header announces"},
         {"another format", [](auto& bytes) { bytes[0] = 'P'; }, "not a Jalanan replay"},
         {"a later version", [](auto& bytes) { bytes[4] = 2; }, "version 2; this build reads version 1"},
         {"a flipped bit", [](auto& bytes) { bytes[bytes.size() - 20] ^= 0x04; }, "bad checksum"},

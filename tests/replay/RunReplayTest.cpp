@@ -122,10 +122,12 @@ TEST_F(RunReplay, ARunRecordedAfterTheMenuOnMeasuredFramesPlaysBackBitForBit) {
     engine::PlayerPrefs::SetInt(SaveDataString::playerCostume, 1);
     const Replay recorded = RecordRunAfterTheMenu(9);
     ASSERT_EQ(recorded.result.frames, runFrames);
-    EXPECT_EQ(recorded.checkpoints.size(), static_cast<std::size_t>(runFrames / RunSession::checkpointInterval));
+    EXPECT_EQ(recorded.checkpoints.size(),
+              static_cast<std::size_t>(runFrames / RunSession::checkpointInterval));
     EXPECT_GT(recorded.result.money, 0) << "the bot shot something";
-    const auto bike = std::find_if(recorded.savedValues.begin(), recorded.savedValues.end(),
-                                   [](const SavedValue& value) { return value.key == SaveDataString::playerBike; });
+    const auto bike =
+        std::find_if(recorded.savedValues.begin(), recorded.savedValues.end(),
+                     [](const SavedValue& value) { return value.key == SaveDataString::playerBike; });
     ASSERT_NE(bike, recorded.savedValues.end());
     EXPECT_EQ(bike->intValue, 2);
 

@@ -19,7 +19,8 @@ TEST(Base64, EncodesTheStandardVectorsAndDecodesEveryLengthBack) {
 }
 
 TEST(Base64, RefusesTextThatIsNotCanonicalBase64) {
-    for (const char* text : {"Zg", "Zg=", "Z===", "Zm9v!A==", "Zg==Zm8=", "Zh==", "Zm9=", " Zm9v", "Zm9v\n"}) {
+    for (const char* text :
+         {"Zg", "Zg=", "Z===", "Zm9v!A==", "Zg==Zm8=", "Zh==", "Zm9=", " Zm9v", "Zm9v\n"}) {
         EXPECT_FALSE(server::Base64::Decode(text)) << text;
     }
 }

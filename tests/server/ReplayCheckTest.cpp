@@ -18,10 +18,11 @@ std::string ReadFile(const std::string& path) {
 
 // The money the reference run reaches, as the game itself reports it.
 int ReferenceRunMoney() {
-    const server::ChildOutcome outcome =
-        server::ChildProcess::Run({JALANAN_PROGRAM, "--replay", REFERENCE_REPLAY, "--headless"}, std::chrono::minutes(1));
+    const server::ChildOutcome outcome = server::ChildProcess::Run(
+        {JALANAN_PROGRAM, "--replay", REFERENCE_REPLAY, "--headless"}, std::chrono::minutes(1));
     std::smatch money;
-    const bool found = std::regex_search(outcome.output, money, std::regex(R"(summary: wave=\d+ money=(\d+))"));
+    const bool found =
+        std::regex_search(outcome.output, money, std::regex(R"(summary: wave=\d+ money=(\d+))"));
     EXPECT_TRUE(found) << outcome.output << outcome.errors;
     return found ? std::stoi(money[1].str()) : -1;
 }
@@ -67,8 +68,9 @@ protected:
 TEST_F(ReplayCheckedBoard, AdmitsTheScoreTheReplayReachesAndRefusesOneAboveIt) {
     const int money = ReferenceRunMoney();
     ASSERT_GT(money, 0);
-    ExpectRefused(Submit(money + 1, replay), 422,
-                  "reaches money " + std::to_string(money) + ", less than the score " + std::to_string(money + 1));
+    ExpectRefused(
+        Submit(money + 1, replay), 422,
+        "reaches money " + std::to_string(money) + ", less than the score " + std::to_string(money + 1));
     EXPECT_FALSE(Stored());
     const httplib::Result admitted = Submit(money, replay);
     ASSERT_TRUE(admitted);
@@ -105,8 +107,10 @@ TEST(UncheckedBoard, AdmitsScoresWithOrWithoutAReplay) {
     RunningServer service;
     httplib::Client client = service.Client();
     EXPECT_EQ(client.Post(EntriesPath(BoardKey()), Body(5, std::nullopt), "application/json")->status, 200);
-    EXPECT_EQ(client.Post(EntriesPath(BoardKey()), Body(999999, ReadFile(REFERENCE_REPLAY)), "application/json")->status,
-              200);
+    EXPECT_EQ(
+        client.Post(EntriesPath(BoardKey()), Body(999999, ReadFile(REFERENCE_REPLAY)), "application/json")
+            ->status,
+        200);
     EXPECT_EQ(service.Store().Top(BoardKey(), 1).front().score, 999999);
 }
 
