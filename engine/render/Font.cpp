@@ -9,20 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr int padding = 1;
-constexpr char32_t firstPrintable = 32;
-constexpr char32_t lastPrintable = 126;
-
-int PageSizeFor(int pixelSize) {
-    if (pixelSize <= 24) {
-        return 256;
-    }
-    if (pixelSize <= 64) {
-        return 512;
-    }
-    return pixelSize <= 160 ? 1024 : 2048;
-}
-
 // The rows and columns of a glyph picture that have any ink.
 struct InkBox {
     int left;
@@ -55,8 +41,7 @@ Font::Font(RenderBackend& backend, TTF_Font* face, int pixelSize)
       face(face),
       size(pixelSize),
       lineSkip(TTF_FontLineSkip(face)),
-      ascender(TTF_FontAscent(face)),
-      pageSize(PageSizeFor(pixelSize)) {}
+      ascender(TTF_FontAscent(face)) {}
 
 std::unique_ptr<Font> Font::Open(RenderBackend& backend, const std::string& file, int pixelSize,
                                  std::string& error) {
@@ -65,14 +50,10 @@ std::unique_ptr<Font> Font::Open(RenderBackend& backend, const std::string& file
         error = "Cannot open font file " + file + ": " + TTF_GetError();
         return nullptr;
     }
-    std::unique_ptr<Font> font(new Font(backend, face, pixelSize));
-    for (char32_t codepoint = firstPrintable; codepoint <= lastPrintable; ++codepoint) {
-        font->GlyphFor(codepoint);
-    }
-    return font;
+    return std::unique_ptr<Font>(new Font(backend, face, pixelSize));
 }
 
-// The atlas textures belong to the backend and go with it.
+// The glyph textures belong to the backend and go with it.
 Font::~Font() {
     TTF_CloseFont(face);
 }
@@ -114,14 +95,9 @@ Glyph Font::Rasterise(char32_t codepoint) {
                 out[3] = static_cast<std::uint8_t>(row[ink.left + x] >> 24);
             }
         }
-        int atX = 0;
-        int atY = 0;
-        if (AtlasPage* page = Reserve(width, height, atX, atY)) {
-            backend.UpdateTexture(page->texture, {atX, atY, width, height}, scratch);
-            const auto pageLength = static_cast<float>(pageSize);
-            glyph.texture = page->texture;
-            glyph.uv = {atX / pageLength, atY / pageLength, (atX + width) / pageLength,
-                        (atY + height) / pageLength};
+        glyph.texture = backend.CreateTexture(width, height, scratch);
+        if (glyph.texture.IsValid()) {
+            ++textures;
             // The picture's left edge sits at the pen when the glyph reaches left of it (minX < 0).
             glyph.offsetX = static_cast<float>(std::min(minX, 0) + ink.left);
             glyph.offsetY = static_cast<float>(ink.top);
@@ -131,36 +107,6 @@ Glyph Font::Rasterise(char32_t codepoint) {
     }
     SDL_FreeSurface(picture);
     return glyph;
-}
-
-Font::AtlasPage* Font::Reserve(int width, int height, int& x, int& y) {
-    if (width + padding > pageSize || height + padding > pageSize) {
-        return nullptr;
-    }
-    if (!pages.empty()) {
-        AtlasPage& page = pages.back();
-        if (page.cursorX + width + padding > pageSize) {
-            page.cursorX = 0;
-            page.cursorY += page.rowHeight + padding;
-            page.rowHeight = 0;
-        }
-        if (page.cursorY + height + padding <= pageSize) {
-            x = page.cursorX;
-            y = page.cursorY;
-            page.cursorX += width + padding;
-            page.rowHeight = std::max(page.rowHeight, height);
-            return &page;
-        }
-    }
-    const std::vector<std::uint8_t> clearPixels(static_cast<std::size_t>(pageSize) * pageSize * 4, 0);
-    const TextureId texture = backend.CreateTexture(pageSize, pageSize, clearPixels);
-    if (!texture.IsValid()) {
-        return nullptr;
-    }
-    pages.push_back({texture, width + padding, 0, height});
-    x = 0;
-    y = 0;
-    return &pages.back();
 }
 
 float Font::Kerning(char32_t previous, char32_t next) const {

@@ -25,8 +25,9 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-// A TrueType face at one pixel size, its glyphs rasterised once into atlas textures of the backend.
-// World text and UI text both draw through it, one quad per visible character.
+// A TrueType face at one pixel size, each glyph rasterised on first use into a texture of its own
+// (which the SDL backend puts on its atlas pages, beside the sprites). World text and UI text both
+// draw through it, one quad per visible character.
 class Font {
 public:
     // Opens the face; nullptr with an error line naming the file when it cannot be read.
@@ -60,29 +61,19 @@ public:
     // Where a glyph with its pen at penX lands, with the line placed as for DrawLine.
     static Quad GlyphQuad(const Glyph& glyph, float penX, Vec2 origin, Vec2 xAxis, Vec2 yAxis);
 
-    // Atlas textures made so far (a new one only when a page fills up).
-    int atlasPageCount() const { return static_cast<int>(pages.size()); }
+    // Glyph textures made so far (one per character with ink that was asked for).
+    int textureCount() const { return textures; }
 
 private:
-    struct AtlasPage {
-        TextureId texture;
-        int cursorX = 0;
-        int cursorY = 0;
-        int rowHeight = 0;
-    };
-
     Font(RenderBackend& backend, TTF_Font* face, int pixelSize);
     Glyph Rasterise(char32_t codepoint);
-    // Finds room for a width x height picture, opening a new page when the last one is full.
-    AtlasPage* Reserve(int width, int height, int& x, int& y);
 
     RenderBackend& backend;
     TTF_Font* face;
     int size;
     int lineSkip;
     int ascender;
-    int pageSize;
-    std::vector<AtlasPage> pages;
+    int textures = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::vector<std::uint8_t> scratch;
 };

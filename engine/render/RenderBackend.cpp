@@ -13,6 +13,15 @@ RenderBackend::RenderBackend()
 // The caches go after the derived backend has released every texture, so they only forget them.
 RenderBackend::~RenderBackend() = default;
 
+std::vector<LoadedTexture> RenderBackend::LoadSvgs(const std::vector<SvgRequest>& requests) {
+    std::vector<LoadedTexture> loaded;
+    loaded.reserve(requests.size());
+    for (const SvgRequest& request : requests) {
+        loaded.push_back(LoadSvg(request.path, request.width, request.height));
+    }
+    return loaded;
+}
+
 bool RenderBackend::SavePng(const std::string& path, std::string& error) {
     std::vector<std::uint8_t> rgba;
     if (!ReadPixels(rgba, error)) {

@@ -78,8 +78,17 @@ struct LoadedTexture {
     int width = 0;
     int height = 0;
     std::string error;
+    // Asked for while the texture cache gathers a frame's pictures: no texture yet, drawn next frame.
+    bool pending = false;
 
     bool Ok() const { return error.empty(); }
+};
+
+// One SVG file wanted at a raster size.
+struct SvgRequest {
+    std::string path;
+    int width = 0;
+    int height = 0;
 };
 
 class RenderBackend {
@@ -107,6 +116,9 @@ public:
 
     // Rasterises an SVG file at exactly widthPixels x heightPixels into a new texture.
     virtual LoadedTexture LoadSvg(const std::string& path, int widthPixels, int heightPixels) = 0;
+    // Rasterises many at once, one answer per request in the same order; backends that can spread
+    // the work over several cores do.
+    virtual std::vector<LoadedTexture> LoadSvgs(const std::vector<SvgRequest>& requests);
 
     // Fills the whole frame (ignoring the clip rectangle).
     virtual void Clear(Rgba colour) = 0;

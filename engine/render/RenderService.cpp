@@ -88,25 +88,43 @@ Rgba RenderService::lightTint() const {
 }
 
 void RenderService::Render(RenderBackend& backend) {
+    if (!drawnBefore) {
+        drawnBefore = true;
+        LoadFirstFrameArt(backend);
+    }
     draws.Clear();
     const Camera* viewer = camera();
-    if (!viewer) {
-        backend.Clear(Rgba::Black());
-    } else {
-        backend.Clear(viewer->backgroundColor);
-        const WorldView view = viewer->ViewFor(backend.OutputSize(), lightTint());
-        if (gaps > 0) {
-            CloseGaps();
-        }
-        for (WorldRenderer* renderer : renderers) {
-            if (renderer->enabled) {
-                renderer->Collect(draws, view, backend);
-            }
-        }
+    backend.Clear(viewer ? viewer->backgroundColor : Rgba::Black());
+    if (viewer) {
+        CollectWorld(*viewer, backend);
         draws.Sort();
         draws.Submit(backend);
     }
     DrawPasses(backend);
+}
+
+// The first frame goes through once with the texture cache gathering, so all of its pictures are
+// rasterised together; what that pass drew is cleared away by the real frame.
+void RenderService::LoadFirstFrameArt(RenderBackend& backend) {
+    TextureCache& textures = backend.textures();
+    textures.BeginGathering();
+    if (const Camera* viewer = camera()) {
+        CollectWorld(*viewer, backend);
+    }
+    DrawPasses(backend);
+    textures.EndGathering();
+}
+
+void RenderService::CollectWorld(const Camera& viewer, RenderBackend& backend) {
+    const WorldView view = viewer.ViewFor(backend.OutputSize(), lightTint());
+    if (gaps > 0) {
+        CloseGaps();
+    }
+    for (WorldRenderer* renderer : renderers) {
+        if (renderer->enabled) {
+            renderer->Collect(draws, view, backend);
+        }
+    }
 }
 
 void RenderService::DrawPasses(RenderBackend& backend) {

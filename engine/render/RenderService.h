@@ -49,6 +49,8 @@ private:
         int sequence;
     };
 
+    void LoadFirstFrameArt(RenderBackend& backend);
+    void CollectWorld(const Camera& viewer, RenderBackend& backend);
     void DrawPasses(RenderBackend& backend);
     // Closes the gaps left by removed renderers, keeping the order of registration.
     void CloseGaps();
@@ -62,6 +64,7 @@ private:
     std::vector<PassEntry> passes;
     int nextPassSequence = 0;
     DrawList draws;
+    bool drawnBefore = false;
 };
 
 }  // namespace engine

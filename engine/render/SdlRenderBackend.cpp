@@ -4,23 +4,47 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "engine/render/SvgBands.h"
+#include "engine/render/Occluders.h"
+#include "engine/render/OpaqueArea.h"
+#include "engine/render/QuadPixels.h"
 #include "engine/render/SvgFile.h"
 
 namespace engine {
 
-// The vertices of consecutive quads that share a texture and a blend mode.
+// A live texture: a texture of its own, or a picture on an atlas page.
+struct SdlRenderBackend::Entry {
+    SDL_Texture* texture = nullptr;
+    // Where the picture lies in the SDL texture.
+    PixelRect region;
+    PixelSize textureSize;
+    // The atlas page, or -1 for a texture of its own.
+    int page = -1;
+    // Where the picture is fully opaque, in its own pixels.
+    std::optional<PixelRect> opaque;
+};
+
+// A quad of the frame, ready for SDL, with what the hidden-quad pass needs.
+struct SdlRenderBackend::Queued {
+    SDL_Vertex corners[4];
+    SDL_Texture* texture;
+    BlendMode blend;
+    int clip;
+    // The pixels the quad can touch, within its clip.
+    PixelRect bounds;
+    // The pixels it paints fully opaque, when it is an opaque upright quad.
+    std::optional<PixelRect> covers;
+    bool hidden;
+};
+
+// The vertices of consecutive quads that share a texture, a blend mode and a clip.
 struct SdlRenderBackend::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    TextureId texture;
+    SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
 
     int quadCount() const { return static_cast<int>(vertices.size() / 4); }
@@ -31,9 +55,8 @@ namespace {
 constexpr std::size_t reservedQuads = 4096;
 // SDL's software blending has its fast paths for this layout of the frame.
 constexpr Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
-// Pictures of at least this many pixels are rasterised in bands, by at most this many threads.
-constexpr long bandedPixels = 512 * 512;
-constexpr int maximumBands = 8;
+// Pictures smaller than this are not searched for an opaque area: they hide too little to pay.
+constexpr long opaqueSearchPixels = 128 * 128;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -53,105 +76,16 @@ void EnsureQuadIndices(std::vector<int>& indices, int quads) {
     }
 }
 
-bool IsAxisAligned(const Quad& quad) {
-    const auto& c = quad.corners;
-    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
-}
-
-// SDL draws an upright quad as a rectangle whose position and size are cut to whole pixels one by
-// one, which leaves a one-pixel gap between quads that share an edge (the seam of a wrapped road
-// texture). Rounding the edges first makes neighbours meet exactly.
-Quad SnapToPixels(const Quad& quad) {
-    Quad snapped = quad;
-    for (Vec2& corner : snapped.corners) {
-        corner = {std::round(corner.x), std::round(corner.y)};
-    }
-    return snapped;
-}
-
-// IMG_LoadSizedSVG_RW keeps the drawing's aspect ratio; sprites are drawn at the size asked for.
-SDL_Surface* StretchTo(SDL_Surface* source, int width, int height) {
-    if (source->w == width && source->h == height) {
-        return source;
-    }
-    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(source);
-    if (!exact || !converted) {
-        SDL_FreeSurface(exact);
-        SDL_FreeSurface(converted);
-        return nullptr;
-    }
-    SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(converted, nullptr, exact, nullptr);
-    SDL_FreeSurface(converted);
-    return exact;
-}
-
-SDL_Surface* Rasterise(std::string_view text, int widthPixels, int heightPixels) {
-    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!memory) {
-        return nullptr;
-    }
-    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(memory, widthPixels, heightPixels);
-    SDL_RWclose(memory);
-    return drawn;
-}
-
-// Joins the bands into one surface of the first band's format; nullptr when a band is missing or not
-// the size it should be (the caller then draws the picture whole).
-SDL_Surface* Stitch(const std::vector<SvgBands::Band>& bands, const std::vector<SDL_Surface*>& drawn,
-                    int columns) {
-    for (size_t band = 0; band < bands.size(); ++band) {
-        if (!drawn[band] || drawn[band]->w != columns || drawn[band]->h != bands[band].rows ||
-            drawn[band]->format->format != drawn[0]->format->format) {
-            return nullptr;
-        }
-    }
-    const int rows = bands.back().firstRow + bands.back().rows;
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, columns, rows, 32, drawn[0]->format->format);
-    if (!whole) {
-        return nullptr;
-    }
-    const auto rowBytes = static_cast<std::size_t>(columns) * 4;
-    for (size_t band = 0; band < bands.size(); ++band) {
-        auto* into = static_cast<std::uint8_t*>(whole->pixels) + bands[band].firstRow * whole->pitch;
-        const auto* from = static_cast<const std::uint8_t*>(drawn[band]->pixels);
-        for (int row = 0; row < bands[band].rows; ++row) {
-            std::memcpy(into + row * whole->pitch, from + row * drawn[band]->pitch, rowBytes);
-        }
-    }
-    return whole;
-}
-
-// The rasteriser is the slowest part of loading a scene, and a full-screen picture takes it a tenth
-// of a second: large ones are cut into bands that threads draw at once. Answers nullptr when the
-// picture is small or cannot be cut; the caller then draws it whole.
-SDL_Surface* RasteriseInBands(const std::string& text, int widthPixels, int heightPixels) {
-    const int threads = static_cast<int>(std::thread::hardware_concurrency());
-    if (static_cast<long>(widthPixels) * heightPixels < bandedPixels || threads < 2) {
-        return nullptr;
-    }
-    int columns = 0;
-    const std::vector<SvgBands::Band> bands =
-        SvgBands::Split(text, widthPixels, heightPixels, std::min(threads, maximumBands), columns);
-    if (bands.empty()) {
-        return nullptr;
-    }
-    std::vector<SDL_Surface*> drawn(bands.size(), nullptr);
-    {
-        std::vector<std::jthread> workers;
-        for (size_t band = 1; band < bands.size(); ++band) {
-            workers.emplace_back(
-                [&, band] { drawn[band] = Rasterise(bands[band].text, columns, bands[band].rows); });
-        }
-        drawn[0] = Rasterise(bands[0].text, columns, bands[0].rows);
-    }
-    SDL_Surface* whole = Stitch(bands, drawn, columns);
-    for (SDL_Surface* band : drawn) {
-        SDL_FreeSurface(band);
-    }
-    return whole;
+// uv in 0..1 of a part of a picture, as uv in 0..1 of the whole picture.
+UvRect WithinPart(PixelRect part, PixelSize whole, UvRect uv) {
+    const auto width = static_cast<float>(whole.width);
+    const auto height = static_cast<float>(whole.height);
+    const auto x = static_cast<float>(part.x);
+    const auto y = static_cast<float>(part.y);
+    const auto partWidth = static_cast<float>(part.width);
+    const auto partHeight = static_cast<float>(part.height);
+    return {(x + uv.left * partWidth) / width, (y + uv.top * partHeight) / height,
+            (x + uv.right * partWidth) / width, (y + uv.bottom * partHeight) / height};
 }
 
 }  // namespace
@@ -162,6 +96,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     batch->vertices.reserve(reservedQuads * 4);
     batch->indices.reserve(reservedQuads * 6);
     EnsureQuadIndices(batch->indices, static_cast<int>(reservedQuads));
+    queue.reserve(reservedQuads);
+    clips.push_back(std::nullopt);
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(PixelSize output, std::string& error) {
@@ -191,26 +127,23 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& 
         return nullptr;
     }
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(renderer, nullptr, &window, output));
-    if (!backend->MakeFrameTarget(error)) {
+    if (!backend->ChooseTarget()) {
+        error = std::string("Cannot make the frame texture: ") + SDL_GetError();
         return nullptr;
     }
     return backend;
 }
 
-bool SdlRenderBackend::MakeFrameTarget(std::string& error) {
-    frameTarget =
-        SDL_CreateTexture(renderer, frameFormat, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
-    if (!frameTarget || SDL_SetRenderTarget(renderer, frameTarget) != 0) {
-        error = std::string("Cannot make the frame texture: ") + SDL_GetError();
-        return false;
-    }
-    SDL_SetTextureScaleMode(frameTarget, SDL_ScaleModeLinear);
-    return true;
-}
-
 SdlRenderBackend::~SdlRenderBackend() {
-    for (const auto& [id, texture] : liveTextures) {
-        SDL_DestroyTexture(texture);
+    for (const auto& [id, entry] : liveTextures) {
+        if (entry.page < 0) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    for (SDL_Texture* page : pages) {
+        if (page) {
+            SDL_DestroyTexture(page);
+        }
     }
     if (frameTarget) {
         SDL_DestroyTexture(frameTarget);
@@ -219,153 +152,319 @@ SdlRenderBackend::~SdlRenderBackend() {
     SDL_FreeSurface(surface);
 }
 
-TextureId SdlRenderBackend::Adopt(SDL_Texture* texture) {
+bool SdlRenderBackend::ChooseTarget() {
+    if (!window) {
+        return true;
+    }
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GetWindowSizeInPixels(window, &drawableWidth, &drawableHeight);
+    // Drawing into the window itself saves copying the whole frame once more at every present.
+    const bool direct = drawableWidth == output.width && drawableHeight == output.height;
+    if (!direct && !frameTarget) {
+        frameTarget =
+            SDL_CreateTexture(renderer, frameFormat, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
+        if (!frameTarget) {
+            return false;
+        }
+        SDL_SetTextureScaleMode(frameTarget, SDL_ScaleModeLinear);
+    }
+    drawingDirect = direct;
+    // Each target keeps its own clip; the frame's clip is set again with its first quads.
+    SDL_Texture* wanted = direct ? nullptr : frameTarget;
+    return SDL_GetRenderTarget(renderer) == wanted || SDL_SetRenderTarget(renderer, wanted) == 0;
+}
+
+int SdlRenderBackend::atlasPageCount() const {
+    return static_cast<int>(std::count_if(pages.begin(), pages.end(), [](SDL_Texture* page) { return page; }));
+}
+
+TextureId SdlRenderBackend::Adopt(const Entry& entry) {
     const TextureId made{nextTexture++};
-    liveTextures[made.value] = texture;
+    liveTextures[made.value] = entry;
     return made;
 }
 
-SDL_Texture* SdlRenderBackend::Find(TextureId texture) const {
+const SdlRenderBackend::Entry* SdlRenderBackend::Find(TextureId texture) const {
     const auto found = liveTextures.find(texture.value);
-    return found == liveTextures.end() ? nullptr : found->second;
+    return found == liveTextures.end() ? nullptr : &found->second;
+}
+
+SDL_Texture* SdlRenderBackend::Page(int page) {
+    if (pages.size() <= static_cast<std::size_t>(page)) {
+        pages.resize(static_cast<std::size_t>(page) + 1, nullptr);
+    }
+    SDL_Texture*& texture = pages[static_cast<std::size_t>(page)];
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasPageSize,
+                                    atlasPageSize);
+        if (!texture) {
+            return nullptr;
+        }
+        // The gutters between pictures must be clear.
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(atlasPageSize) * atlasPageSize * 4, 0);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), atlasPageSize * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
+std::optional<SdlRenderBackend::Entry> SdlRenderBackend::Place(int width, int height, const void* rgba,
+                                                                int pitch) {
+    Entry entry;
+    entry.region = {0, 0, width, height};
+    std::optional<AtlasPacker::Place> place;
+    if (width <= atlasLargestSide && height <= atlasLargestSide) {
+        place = atlas.Reserve(width, height);
+    }
+    if (place) {
+        entry.texture = Page(place->page);
+        if (!entry.texture) {
+            atlas.Release(place->page);
+            return std::nullopt;
+        }
+        entry.page = place->page;
+        entry.region = place->rect;
+        entry.textureSize = {atlasPageSize, atlasPageSize};
+    } else {
+        entry.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!entry.texture) {
+            return std::nullopt;
+        }
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.textureSize = {width, height};
+    }
+    const SDL_Rect rect{entry.region.x, entry.region.y, width, height};
+    SDL_UpdateTexture(entry.texture, &rect, rgba, pitch);
+    return entry;
 }
 
 TextureId SdlRenderBackend::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         return {};
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) {
+    // No pending quad samples the free part of a page that the new texture goes on, so nothing is flushed.
+    std::optional<Entry> entry = Place(width, height, rgba.data(), width * 4);
+    if (!entry) {
         return {};
     }
-    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return Adopt(texture);
+    if (static_cast<long>(width) * height >= opaqueSearchPixels) {
+        entry->opaque = OpaqueArea::Find(rgba.data(), width, height, width * 4);
+    }
+    return Adopt(*entry);
 }
 
 bool SdlRenderBackend::UpdateTexture(TextureId texture, PixelRect region,
                                      std::span<const std::uint8_t> rgba) {
-    SDL_Texture* found = Find(texture);
-    const PixelSize size = TextureSize(texture);
-    const bool fits = region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
-                      region.x + region.width <= size.width && region.y + region.height <= size.height &&
+    const Entry* entry = Find(texture);
+    const bool fits = entry && region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+                      region.x + region.width <= entry->region.width &&
+                      region.y + region.height <= entry->region.height &&
                       rgba.size() >= static_cast<std::size_t>(region.width) * region.height * 4;
-    if (!found || !fits) {
+    if (!fits) {
         return false;
     }
-    // A pending batch may still sample the old pixels.
-    if (batch->texture == texture) {
-        Flush();
-    }
-    const SDL_Rect rect{region.x, region.y, region.width, region.height};
-    return SDL_UpdateTexture(found, &rect, rgba.data(), region.width * 4) == 0;
+    // Pending quads may still sample the old pixels.
+    Flush();
+    const SDL_Rect rect{entry->region.x + region.x, entry->region.y + region.y, region.width, region.height};
+    return SDL_UpdateTexture(entry->texture, &rect, rgba.data(), region.width * 4) == 0;
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {
-    SDL_Texture* found = Find(texture);
-    if (!found) {
+    const auto found = liveTextures.find(texture.value);
+    if (found == liveTextures.end()) {
         return;
     }
-    if (batch->texture == texture) {
-        Flush();
+    Flush();
+    const Entry& entry = found->second;
+    if (entry.page < 0) {
+        SDL_DestroyTexture(entry.texture);
+    } else if (atlas.Release(entry.page)) {
+        SDL_DestroyTexture(pages[static_cast<std::size_t>(entry.page)]);
+        pages[static_cast<std::size_t>(entry.page)] = nullptr;
     }
-    SDL_DestroyTexture(found);
-    liveTextures.erase(texture.value);
+    liveTextures.erase(found);
 }
 
 PixelSize SdlRenderBackend::TextureSize(TextureId texture) const {
-    PixelSize size;
-    if (SDL_Texture* found = Find(texture)) {
-        SDL_QueryTexture(found, nullptr, nullptr, &size.width, &size.height);
-    }
-    return size;
+    const Entry* entry = Find(texture);
+    return entry ? PixelSize{entry->region.width, entry->region.height} : PixelSize{};
 }
 
-LoadedTexture SdlRenderBackend::LoadSvg(const std::string& path, int widthPixels, int heightPixels) {
+LoadedTexture SdlRenderBackend::Adopt(const SvgRasteriser::Job& job, const std::string& path) {
     LoadedTexture loaded;
-    if (widthPixels <= 0 || heightPixels <= 0) {
-        loaded.error = "Bad raster size for " + path;
-        return loaded;
-    }
-    std::string text;
-    if (!ReadSvgFile(path, text, loaded.error)) {
-        return loaded;
-    }
-    SDL_Surface* drawn = RasteriseInBands(text, widthPixels, heightPixels);
-    if (!drawn) {
-        drawn = Rasterise(text, widthPixels, heightPixels);
-    }
+    SDL_Surface* drawn = job.drawn;
     if (!drawn) {
         loaded.error = "Cannot read SVG file " + path + ": " + IMG_GetError();
         return loaded;
     }
-    SDL_Surface* exact = StretchTo(drawn, widthPixels, heightPixels);
-    SDL_Texture* texture = exact ? SDL_CreateTextureFromSurface(renderer, exact) : nullptr;
-    SDL_FreeSurface(exact);
-    if (!texture) {
+    const auto* pixels = static_cast<const std::uint8_t*>(drawn->pixels);
+    std::optional<Entry> entry = Place(drawn->w, drawn->h, pixels, drawn->pitch);
+    if (entry) {
+        entry->opaque = job.opaque;
+    }
+    loaded.width = drawn->w;
+    loaded.height = drawn->h;
+    SDL_FreeSurface(drawn);
+    if (!entry) {
         loaded.error = "Cannot make a texture of " + path + ": " + SDL_GetError();
         return loaded;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    loaded.texture = Adopt(texture);
-    loaded.width = widthPixels;
-    loaded.height = heightPixels;
+    loaded.texture = Adopt(*entry);
+    return loaded;
+}
+
+LoadedTexture SdlRenderBackend::LoadSvg(const std::string& path, int widthPixels, int heightPixels) {
+    return LoadSvgs({SvgRequest{path, widthPixels, heightPixels}}).front();
+}
+
+std::vector<LoadedTexture> SdlRenderBackend::LoadSvgs(const std::vector<SvgRequest>& requests) {
+    std::vector<LoadedTexture> loaded(requests.size());
+    std::vector<std::string> texts(requests.size());
+    std::vector<SvgRasteriser::Job> jobs;
+    std::vector<std::size_t> jobRequests;
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        const SvgRequest& request = requests[index];
+        if (request.width <= 0 || request.height <= 0) {
+            loaded[index].error = "Bad raster size for " + request.path;
+        } else if (ReadSvgFile(request.path, texts[index], loaded[index].error)) {
+            const bool findOpaque = static_cast<long>(request.width) * request.height >= opaqueSearchPixels;
+            jobs.push_back({&texts[index], request.width, request.height, findOpaque, nullptr, std::nullopt});
+            jobRequests.push_back(index);
+        }
+    }
+    SvgRasteriser::RasteriseAll(jobs);
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+        loaded[jobRequests[job]] = Adopt(jobs[job], requests[jobRequests[job]].path);
+    }
     return loaded;
 }
 
 void SdlRenderBackend::Clear(Rgba colour) {
-    batch->vertices.clear();
+    // Whatever was drawn before is painted over.
+    queue.clear();
+    clips.erase(clips.begin(), clips.end() - 1);
+    if (window) {
+        ChooseTarget();
+    }
     SDL_SetRenderDrawColor(renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a));
     SDL_RenderClear(renderer);
 }
 
 void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) {
     // Invisible quads (a faded-out overlay) change no pixel but would still cost a full blend.
-    if (ToByte(tint.a) == 0) {
+    const Uint8 alpha = ToByte(tint.a);
+    if (alpha == 0) {
         return;
     }
-    if (batch->quadCount() > 0 && (batch->texture != texture || batch->blend != blend)) {
-        Flush();
+    const bool upright = QuadPixels::IsUpright(quad);
+    const Quad placed = upright ? QuadPixels::Snap(quad) : quad;
+    const int clip = static_cast<int>(clips.size()) - 1;
+    PixelRect bounds = QuadPixels::Intersect(QuadPixels::Bounds(placed), {0, 0, output.width, output.height});
+    if (clips.back()) {
+        bounds = QuadPixels::Intersect(bounds, *clips.back());
     }
-    batch->texture = texture;
-    batch->blend = blend;
-    const Quad placed = IsAxisAligned(quad) ? SnapToPixels(quad) : quad;
-    const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-    const SDL_FPoint uvs[4] = {
-        {uv.left, uv.top}, {uv.right, uv.top}, {uv.right, uv.bottom}, {uv.left, uv.bottom}};
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 at = placed.corners[static_cast<std::size_t>(corner)];
-        batch->vertices.push_back(SDL_Vertex{{at.x, at.y}, colour, uvs[corner]});
+    if (bounds.width <= 0 || bounds.height <= 0) {
+        return;
+    }
+    const Entry* entry = texture.IsValid() ? Find(texture) : nullptr;
+    Queued& queued = queue.emplace_back();
+    queued.texture = entry ? entry->texture : nullptr;
+    queued.blend = blend;
+    queued.clip = clip;
+    queued.bounds = bounds;
+    queued.hidden = false;
+    queued.covers.reset();
+    // A picture on a page answers for its own part of the page.
+    const UvRect onTexture = entry ? WithinPart(entry->region, entry->textureSize, uv) : uv;
+    const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), alpha};
+    const SDL_FPoint uvs[4] = {{onTexture.left, onTexture.top},
+                               {onTexture.right, onTexture.top},
+                               {onTexture.right, onTexture.bottom},
+                               {onTexture.left, onTexture.bottom}};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 at = placed.corners[corner];
+        queued.corners[corner] = SDL_Vertex{{at.x, at.y}, colour, uvs[corner]};
+    }
+    if (!upright || alpha != 255 || blend != BlendMode::Alpha || (entry && !entry->opaque)) {
+        return;
+    }
+    // Opaque area of the picture in 0..1 of it: all of a solid quad.
+    const PixelSize pictureSize{entry ? entry->region.width : 1, entry ? entry->region.height : 1};
+    const UvRect opaque = entry ? WithinPart(*entry->opaque, pictureSize, UvRect{}) : UvRect{};
+    if (const std::optional<PixelRect> covers = QuadPixels::OpaquePart(placed, uv, opaque)) {
+        queued.covers = QuadPixels::Intersect(*covers, bounds);
     }
 }
 
-void SdlRenderBackend::Flush() {
-    const int quads = batch->quadCount();
+void SdlRenderBackend::SetClipRect(std::optional<PixelRect> clip) {
+    if (clips.back() != clip) {
+        clips.push_back(clip);
+    }
+}
+
+// Walks the frame from the last quad drawn to the first, so each quad meets the opaque ones that
+// will be drawn over it.
+void SdlRenderBackend::HideCovered() {
+    Occluders occluders;
+    for (auto queued = queue.rbegin(); queued != queue.rend(); ++queued) {
+        if (occluders.Cover(queued->bounds)) {
+            queued->hidden = true;
+            ++hiddenQuads;
+        } else if (queued->covers) {
+            occluders.Add(*queued->covers);
+        }
+    }
+}
+
+void SdlRenderBackend::Submit(const Batch& drawn) {
+    const int quads = drawn.quadCount();
     if (quads == 0) {
         return;
     }
     EnsureQuadIndices(batch->indices, quads);
-    SDL_Texture* texture = Find(batch->texture);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, ToSdl(batch->blend));
+    if (drawn.texture) {
+        SDL_SetTextureBlendMode(drawn.texture, ToSdl(drawn.blend));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch->blend));
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(drawn.blend));
     }
-    SDL_RenderGeometry(renderer, texture, batch->vertices.data(), quads * 4, batch->indices.data(),
+    SDL_RenderGeometry(renderer, drawn.texture, drawn.vertices.data(), quads * 4, batch->indices.data(),
                        quads * 6);
     ++geometryCalls;
-    batch->vertices.clear();
 }
 
-void SdlRenderBackend::SetClipRect(std::optional<PixelRect> clip) {
-    Flush();
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer, nullptr);
+void SdlRenderBackend::Flush() {
+    if (queue.empty()) {
         return;
     }
-    const SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
-    SDL_RenderSetClipRect(renderer, &rect);
+    HideCovered();
+    int appliedClip = -1;
+    batch->vertices.clear();
+    for (const Queued& queued : queue) {
+        if (queued.hidden) {
+            continue;
+        }
+        const bool sameBatch = batch->quadCount() > 0 && batch->texture == queued.texture &&
+                               batch->blend == queued.blend && appliedClip == queued.clip;
+        if (!sameBatch) {
+            Submit(*batch);
+            batch->vertices.clear();
+            batch->texture = queued.texture;
+            batch->blend = queued.blend;
+        }
+        if (appliedClip != queued.clip) {
+            appliedClip = queued.clip;
+            const std::optional<PixelRect>& clip = clips[static_cast<std::size_t>(queued.clip)];
+            const SDL_Rect rect = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+            SDL_RenderSetClipRect(renderer, clip ? &rect : nullptr);
+        }
+        batch->vertices.insert(batch->vertices.end(), std::begin(queued.corners), std::end(queued.corners));
+    }
+    Submit(*batch);
+    batch->vertices.clear();
+    queue.clear();
+    clips.erase(clips.begin(), clips.end() - 1);
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) {
@@ -384,7 +483,7 @@ PixelRect SdlRenderBackend::LetterboxRect() const {
     }
     int drawableWidth = 0;
     int drawableHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &drawableWidth, &drawableHeight);
+    SDL_GetWindowSizeInPixels(window, &drawableWidth, &drawableHeight);
     const float scale = std::min(static_cast<float>(drawableWidth) / static_cast<float>(output.width),
                                  static_cast<float>(drawableHeight) / static_cast<float>(output.height));
     const int width = static_cast<int>(static_cast<float>(output.width) * scale + 0.5f);
@@ -397,9 +496,14 @@ void SdlRenderBackend::Present() {
     if (!window) {
         return;
     }
+    if (drawingDirect) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
     const PixelRect box = LetterboxRect();
     const SDL_Rect destination{box.x, box.y, box.width, box.height};
     SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, frameTarget, nullptr, &destination);

@@ -115,9 +115,9 @@ std::string Number(float value) {
 }  // namespace
 
 std::vector<SvgBands::Band> SvgBands::Split(std::string_view svg, int widthPixels, int heightPixels,
-                                            int bandCount, int& columns) {
+                                            int bandCount) {
     const std::optional<RootTag> root = ReadRootTag(svg);
-    if (!root || bandCount < 2 || root->Find("preserveAspectRatio")) {
+    if (!root || bandCount < 1 || widthPixels <= 0 || heightPixels <= 0 || root->Find("preserveAspectRatio")) {
         return {};
     }
     const auto widthText = root->Find("width");
@@ -139,20 +139,13 @@ std::vector<SvgBands::Band> SvgBands::Split(std::string_view svg, int widthPixel
         box = *read;
     }
     // The drawing's view box must fill its declared size exactly, or the view box's fit would add
-    // margins that differ from band to band.
+    // margins that stretching the box to the raster would not reproduce.
     if (std::fabs(box[2] / box[3] - *width / *height) > 1e-4f * (*width / *height)) {
         return {};
     }
-    const float scale =
-        std::min(static_cast<float>(widthPixels) / *width, static_cast<float>(heightPixels) / *height);
-    columns = static_cast<int>(std::ceil(*width * scale));
-    const int rows = static_cast<int>(std::ceil(*height * scale));
-    bandCount = std::min(bandCount, rows);
-    if (bandCount < 2 || columns <= 0) {
-        return {};
-    }
-    // View box units per raster pixel.
-    const float unitsPerPixel = box[2] / (*width * scale);
+    bandCount = std::min(bandCount, heightPixels);
+    // View box units per raster row.
+    const float unitsPerRow = box[3] / static_cast<float>(heightPixels);
     std::string kept;
     for (const Attribute& attribute : root->attributes) {
         if (attribute.name != "width" && attribute.name != "height" && attribute.name != "viewBox") {
@@ -161,16 +154,17 @@ std::vector<SvgBands::Band> SvgBands::Split(std::string_view svg, int widthPixel
     }
     std::vector<Band> bands;
     for (int band = 0; band < bandCount; ++band) {
-        const int firstRow = rows * band / bandCount;
-        const int bandRows = rows * (band + 1) / bandCount - firstRow;
+        const int firstRow = heightPixels * band / bandCount;
+        const int bandRows = heightPixels * (band + 1) / bandCount - firstRow;
         std::string text(svg.substr(0, root->begin));
         text.append("<svg").append(kept);
-        text.append(" width=\"").append(std::to_string(columns));
+        text.append(" width=\"").append(std::to_string(widthPixels));
         text.append("\" height=\"").append(std::to_string(bandRows));
         text.append("\" viewBox=\"").append(Number(box[0]));
-        text.append(" ").append(Number(box[1] + static_cast<float>(firstRow) * unitsPerPixel));
-        text.append(" ").append(Number(static_cast<float>(columns) * unitsPerPixel));
-        text.append(" ").append(Number(static_cast<float>(bandRows) * unitsPerPixel)).append("\">");
+        text.append(" ").append(Number(box[1] + static_cast<float>(firstRow) * unitsPerRow));
+        text.append(" ").append(Number(box[2]));
+        text.append(" ").append(Number(static_cast<float>(bandRows) * unitsPerRow));
+        text.append("\" preserveAspectRatio=\"none\">");
         text.append(svg.substr(root->end));
         bands.push_back({std::move(text), firstRow, bandRows});
     }

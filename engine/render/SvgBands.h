@@ -10,11 +10,12 @@ namespace engine {
 // several threads can rasterise one big picture (a full-screen road or backdrop) at once and the
 // bands be stitched. Internal to the render module.
 //
-// The raster is the one IMG_LoadSizedSVG_RW makes: the drawing scaled to fit widthPixels x
-// heightPixels with its aspect kept, columns x rows pixels. Each band declares its own pixel size and
-// the part of the drawing's view box it shows, so it is rasterised at scale 1. Drawings whose root
-// this cannot rewrite safely (sizes in other units, a view box of another aspect, an explicit
-// preserveAspectRatio) are not cut: they are drawn whole as before.
+// The raster is the drawing stretched to exactly widthPixels x heightPixels, as sprites are drawn at
+// the size asked for. Each band declares its own pixel size and the part of the drawing's view box it
+// shows, stretched to fill it, so it is rasterised at scale 1 and needs no resampling afterwards; one
+// band is the whole drawing at the exact size. Drawings whose root this cannot rewrite safely (sizes
+// in other units, a view box of another aspect, an explicit preserveAspectRatio) are not cut: they
+// are drawn whole at their own aspect and resampled.
 class SvgBands {
 public:
     struct Band {
@@ -23,9 +24,9 @@ public:
         int rows = 0;
     };
 
-    // The bands, top first, covering the columns x rows raster; empty when the drawing is not cut.
-    static std::vector<Band> Split(std::string_view svg, int widthPixels, int heightPixels, int bandCount,
-                                   int& columns);
+    // The bands, top first, covering the widthPixels x heightPixels raster; empty when the drawing
+    // cannot be cut.
+    static std::vector<Band> Split(std::string_view svg, int widthPixels, int heightPixels, int bandCount);
 };
 
 }  // namespace engine

@@ -14,6 +14,10 @@ TextureId SvgRaster::Fetch(TextureCache& cache, const std::string& file, float w
         height = wantedHeight;
         const LoadedTexture& loaded = cache.Svg(path, width, height);
         texture = loaded.Ok() ? loaded.texture : TextureId{};
+        // A pending picture is asked for again until it has been loaded.
+        if (loaded.pending) {
+            width = 0;
+        }
     }
     return texture;
 }

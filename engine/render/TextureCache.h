@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -28,9 +29,20 @@ public:
     // Empty when the file can be read and rasterised, else the error line naming it (not logged).
     std::string Check(const std::string& path);
 
+    // Between these, pictures not cached yet are only noted (answered as pending, with no texture);
+    // the end loads them all at once, spread over the cores. A scene's first frame is gathered so,
+    // which makes loading its art take a fraction of the time.
+    void BeginGathering() { gathering = true; }
+    void EndGathering();
+
     int entryCount() const { return static_cast<int>(entries.size()); }
     // Releases every texture of the cache (a scene's art is no longer needed).
     void Clear();
+
+    // A large picture asked for at a size a little below one it is already loaded (or about to be) at
+    // is drawn from that raster: full-screen art costs tens of milliseconds to rasterise, and one
+    // drawn slightly smaller from a larger raster looks the same.
+    static bool CanStandIn(int width, int height, int forWidth, int forHeight);
 
     // The raster size for a drawn length in pixels: exact for small sizes, then a few steps per octave,
     // so an object that grows or shrinks smoothly reuses a handful of rasters instead of one per frame.
@@ -61,8 +73,15 @@ private:
         bool operator()(const KeyView& a, const KeyView& b) const { return a == b; }
     };
 
+    const LoadedTexture* StandIn(const std::string& path, int widthPixels, int heightPixels) const;
+    // The gathered requests that need a raster of their own, largest first; the others are drawn
+    // from one of these.
+    std::vector<SvgRequest> OwnRasters() const;
+
     RenderBackend& backend;
     std::string assetRoot;
+    bool gathering = false;
+    std::vector<SvgRequest> gathered;
     std::unordered_map<Key, LoadedTexture, KeyHash, KeyEqual> entries;
 };
 

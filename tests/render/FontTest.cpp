@@ -76,12 +76,13 @@ TEST(Font, GlyphsAreRasterisedOnceAndFontsShared) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(backend.fonts().Get(FontFace::Regular, 30), font);
     EXPECT_NE(backend.fonts().Get(FontFace::Bold, 30), font);
-    const int textures = backend.liveTextureCount();
+    const int before = backend.liveTextureCount();
     for (int frame = 0; frame < 5; ++frame) {
         font->MeasureLine("Rp.1.250 Jt \xC3\xA9");
     }
-    EXPECT_EQ(backend.liveTextureCount(), textures);
-    EXPECT_EQ(font->atlasPageCount(), 1);
+    // R p . 1 2 5 0 J t and the accented e: the space has no ink, the repeats are made once.
+    EXPECT_EQ(font->textureCount(), 10);
+    EXPECT_EQ(backend.liveTextureCount(), before + 10);
 }
 
 TEST(FontCache, AMissingFontFileIsNamedOnceAndGivesNoFont) {

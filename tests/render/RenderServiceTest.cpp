@@ -75,9 +75,52 @@ TEST_F(Passes, WithoutACameraOnlyThePassesDraw) {
     EXPECT_FALSE(backend.currentFrame()[0].texture.IsValid());
 }
 
+// Counts how the backend is asked for pictures.
+class CountingBackend : public NullRenderBackend {
+public:
+    using NullRenderBackend::NullRenderBackend;
+    std::vector<LoadedTexture> LoadSvgs(const std::vector<SvgRequest>& requests) override {
+        batches.push_back(static_cast<int>(requests.size()));
+        return NullRenderBackend::LoadSvgs(requests);
+    }
+    LoadedTexture LoadSvg(const std::string& path, int width, int height) override {
+        ++singles;
+        return NullRenderBackend::LoadSvg(path, width, height);
+    }
+
+    std::vector<int> batches;
+    int singles = 0;
+};
+
+TEST(FirstFrame, LoadsAllItsPicturesInOneBatchAndShowsThemAll) {
+    Screen::SetSize(90, 160);
+    CountingBackend backend{{90, 160}};
+    Scene scene{"First"};
+    scene.CreateObject("Main Camera").AddComponent<Camera>();
+    const char* files[] = {"red.svg", "white.svg", "halves.svg"};
+    for (int index = 0; index < 3; ++index) {
+        SceneObject& thing = scene.CreateObject(files[index]);
+        thing.transform().SetPosition({static_cast<float>(index) - 1.0f, 0.0f, 0.0f});
+        thing.AddComponent<SpriteRenderer>(Sprite{OffscreenFrame::Fixture(files[index]), {0.8f, 0.8f}});
+    }
+    RectanglePass overlay(0, Rgba::White());
+    scene.Service<RenderService>().AddPass(overlay);
+    scene.Service<RenderService>().Render(backend);
+    EXPECT_EQ(backend.batches, std::vector<int>{3});
+    const int singlesInTheBatch = backend.singles;
+    ASSERT_EQ(backend.currentFrame().size(), 4u) << "three sprites and the overlay, each drawn once";
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_TRUE(backend.currentFrame()[index].texture.IsValid());
+    }
+    scene.Service<RenderService>().Render(backend);
+    EXPECT_EQ(backend.batches.size(), 1u) << "later frames find them cached";
+    EXPECT_EQ(backend.singles, singlesInTheBatch);
+    Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
+}
+
 class Batching : public OffscreenFrame {};
 
-TEST_F(Batching, QuadsOfOneOrderAreGroupedByTextureIntoOneCallEach) {
+TEST_F(Batching, QuadsOfOneOrderWhoseTexturesShareAPageGoOutInOneCall) {
     for (int index = 0; index < 40; ++index) {
         const char* file = index % 2 == 0 ? "red.svg" : "white.svg";
         AddObject(file, {static_cast<float>(index % 8) - 4.0f, static_cast<float>(index / 8) - 2.0f, 0.0f})
@@ -86,7 +129,7 @@ TEST_F(Batching, QuadsOfOneOrderAreGroupedByTextureIntoOneCallEach) {
     Render();
     const long long before = backend->geometryCallCount();
     Render();
-    EXPECT_EQ(backend->geometryCallCount() - before, 2);
+    EXPECT_EQ(backend->geometryCallCount() - before, 1);
 }
 
 TEST_F(Batching, SortingOrderWinsOverBatching) {

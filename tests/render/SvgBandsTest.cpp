@@ -8,12 +8,13 @@
 
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SvgBands.h"
+#include "engine/render/SvgRasteriser.h"
 
 namespace engine {
 namespace {
 
 // A gradient, a circle and a thick diagonal that cross every band boundary, drawn at a size that
-// is not the view box's, so the fit to the asked size is part of what the bands must repeat.
+// is not the view box's, so the scale to the asked size is part of what the bands must repeat.
 constexpr const char* drawing =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="500" viewBox="0 0 600 1000">
   <defs>
@@ -50,14 +51,14 @@ int ChannelDifference(const SDL_Surface& a, int ax, int ay, const SDL_Surface& b
 class StitchedBands : public ::testing::TestWithParam<int> {};
 
 TEST_P(StitchedBands, DrawTheSamePictureAsTheWholeRaster) {
-    constexpr int width = 310;
-    constexpr int height = 480;
+    // The drawing's own aspect, so the whole raster needs no stretching to compare with.
+    constexpr int width = 330;
+    constexpr int height = 550;
     const Surface whole = Rasterise(drawing, width, height);
     ASSERT_TRUE(whole);
-    int columns = 0;
-    const std::vector<SvgBands::Band> bands = SvgBands::Split(drawing, width, height, GetParam(), columns);
+    ASSERT_EQ(whole->w, width);
+    const std::vector<SvgBands::Band> bands = SvgBands::Split(drawing, width, height, GetParam());
     ASSERT_EQ(static_cast<int>(bands.size()), GetParam());
-    EXPECT_EQ(columns, whole->w);
     int nextRow = 0;
     long differing = 0;
     long total = 0;
@@ -65,12 +66,12 @@ TEST_P(StitchedBands, DrawTheSamePictureAsTheWholeRaster) {
     for (const SvgBands::Band& band : bands) {
         EXPECT_EQ(band.firstRow, nextRow);
         nextRow += band.rows;
-        const Surface drawn = Rasterise(band.text, columns, band.rows);
+        const Surface drawn = Rasterise(band.text, width, band.rows);
         ASSERT_TRUE(drawn);
-        ASSERT_EQ(drawn->w, columns);
+        ASSERT_EQ(drawn->w, width);
         ASSERT_EQ(drawn->h, band.rows);
         for (int row = 0; row < band.rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
+            for (int column = 0; column < width; ++column) {
                 const int difference =
                     ChannelDifference(*drawn, column, row, *whole, column, band.firstRow + row);
                 differing += difference > 2 ? 1 : 0;
@@ -88,7 +89,54 @@ TEST_P(StitchedBands, DrawTheSamePictureAsTheWholeRaster) {
     EXPECT_LT(static_cast<double>(sum) / static_cast<double>(total), 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, StitchedBands, ::testing::Values(2, 3, 8));
+INSTANTIATE_TEST_SUITE_P(Counts, StitchedBands, ::testing::Values(1, 2, 3, 8));
+
+struct Stretch {
+    const char* name;
+    std::string svg;
+    int width;
+    int height;
+};
+
+void PrintTo(const Stretch& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StretchedRasters : public ::testing::TestWithParam<Stretch> {};
+
+// Red over blue, halves of a square drawing: stretched to any size, the halves meet on the middle
+// row and both reach the left and right edges.
+TEST_P(StretchedRasters, FillExactlyTheSizeAskedFor) {
+    const Stretch& c = GetParam();
+    using Owned = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Owned drawn(SvgRasteriser::Rasterise(c.svg, c.width, c.height), SDL_FreeSurface);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->w, c.width);
+    ASSERT_EQ(drawn->h, c.height);
+    ASSERT_EQ(drawn->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+    auto at = [&](int x, int y) { return static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch + x * 4; };
+    const int middle = c.height / 2;
+    for (int x : {0, c.width / 2, c.width - 1}) {
+        for (int y : {0, middle - 2}) {
+            EXPECT_GT(at(x, y)[0], 200) << x << "," << y;
+            EXPECT_LT(at(x, y)[2], 50) << x << "," << y;
+        }
+        for (int y : {middle + 2, c.height - 1}) {
+            EXPECT_LT(at(x, y)[0], 50) << x << "," << y;
+            EXPECT_GT(at(x, y)[2], 200) << x << "," << y;
+        }
+    }
+}
+
+const std::string halves = R"(<rect width="16" height="8" fill="#ff0000"/><rect y="8" width="16" height="8" fill="#0000ff"/></svg>)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Svg, StretchedRasters,
+    ::testing::Values(Stretch{"Tall", R"(<svg width="16" height="16">)" + halves, 40, 300},
+                      Stretch{"WideInBands", R"(<svg width="16" height="16">)" + halves, 900, 400},
+                      Stretch{"TallInBands", R"(<svg width="16" height="16" viewBox="0 0 16 16">)" + halves, 320, 1400},
+                      Stretch{"OwnAspectRuleResampled",
+                              R"(<svg width="16" height="16" preserveAspectRatio="xMidYMid">)" + halves, 60, 200}));
 
 struct Uncut {
     const char* name;
@@ -103,8 +151,7 @@ void PrintTo(const Uncut& c, std::ostream* out) {
 class UncutDrawings : public ::testing::TestWithParam<Uncut> {};
 
 TEST_P(UncutDrawings, AreLeftToBeDrawnWhole) {
-    int columns = 0;
-    EXPECT_TRUE(SvgBands::Split(GetParam().svg, 400, 400, GetParam().bandCount, columns).empty());
+    EXPECT_TRUE(SvgBands::Split(GetParam().svg, 400, 400, GetParam().bandCount).empty());
 }
 
 const std::string body = R"(<rect width="10" height="10" fill="#ff0000"/></svg>)";
@@ -112,7 +159,7 @@ const std::string body = R"(<rect width="10" height="10" fill="#ff0000"/></svg>)
 INSTANTIATE_TEST_SUITE_P(
     Svg, UncutDrawings,
     ::testing::Values(
-        Uncut{"OneBand", R"(<svg width="10" height="10">)" + body, 1},
+        Uncut{"NoBand", R"(<svg width="10" height="10">)" + body, 0},
         Uncut{"OwnAspectRule", R"(<svg width="10" height="10" preserveAspectRatio="none">)" + body, 4},
         Uncut{"OtherUnits", R"(<svg width="10mm" height="10mm">)" + body, 4},
         Uncut{"ViewBoxOfAnotherAspect", R"(<svg width="10" height="10" viewBox="0 0 20 10">)" + body, 4},

@@ -39,6 +39,53 @@ TEST(TextureCache, CheckReportsWithoutLoggingOrKeepingAnything) {
     EXPECT_EQ(backend.liveTextureCount(), 0);
 }
 
+TEST(TextureCache, GatheredPicturesArePendingUntilTheEndThenLoadedTogether) {
+    NullRenderBackend backend;
+    TextureCache& cache = backend.textures();
+    LogCapture log;
+    const std::string red = OffscreenFrame::Fixture("red.svg");
+    cache.BeginGathering();
+    EXPECT_TRUE(cache.Svg(red, 32, 32).pending);
+    EXPECT_TRUE(cache.Svg(red, 32, 32).pending) << "asked twice, gathered once";
+    EXPECT_TRUE(cache.Svg("nowhere.svg", 8, 8).pending);
+    EXPECT_EQ(backend.liveTextureCount(), 0);
+    cache.EndGathering();
+    const LoadedTexture& loaded = cache.Svg(red, 32, 32);
+    EXPECT_FALSE(loaded.pending);
+    EXPECT_TRUE(loaded.texture.IsValid());
+    EXPECT_EQ(backend.liveTextureCount(), 1);
+    EXPECT_FALSE(cache.Svg("nowhere.svg", 8, 8).Ok());
+    ASSERT_EQ(log.Lines().size(), 1u) << "the missing file is named once";
+    EXPECT_NE(log.Lines()[0].text.find("nowhere.svg"), std::string::npos);
+}
+
+// Full-screen pictures are costly to rasterise: a size a little under one already made is drawn
+// from it; gathered, the smaller may even be asked for first. Smaller pictures and larger gaps get
+// their own raster.
+TEST(TextureCache, ALargePictureAtANearbySizeIsDrawnFromTheLargerRaster) {
+    for (const bool gathering : {false, true}) {
+        NullRenderBackend backend;
+        TextureCache& cache = backend.textures();
+        const std::string red = OffscreenFrame::Fixture("red.svg");
+        if (gathering) {
+            cache.BeginGathering();
+        }
+        const int firstWidth = gathering ? 1056 : 1218;
+        cache.Svg(red, firstWidth, gathering ? 2048 : 2436);
+        cache.Svg(red, gathering ? 1218 : 1056, gathering ? 2436 : 2048);
+        cache.Svg(red, 600, 600);
+        cache.Svg(red, 300, 500);
+        cache.Svg(red, 280, 480);
+        cache.EndGathering();
+        EXPECT_EQ(cache.Svg(red, 1056, 2048).texture, cache.Svg(red, 1218, 2436).texture) << gathering;
+        EXPECT_NE(cache.Svg(red, 600, 600).texture, cache.Svg(red, 1218, 2436).texture) << gathering;
+        EXPECT_NE(cache.Svg(red, 280, 480).texture, cache.Svg(red, 300, 500).texture) << gathering;
+        EXPECT_EQ(backend.liveTextureCount(), 4) << gathering;
+        cache.Clear();
+        EXPECT_EQ(backend.liveTextureCount(), 0) << gathering;
+    }
+}
+
 TEST(TextureCache, RasterSizesCoverTheDrawnSizeInFewSteps) {
     int previous = 0;
     int distinct = 0;
