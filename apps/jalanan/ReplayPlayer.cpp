@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/replay/RecordedWindow.h"
 #include "game/replay/ReplayComparison.h"
 #include "game/replay/RunSavedValues.h"
 
@@ -32,8 +33,10 @@ float ReplayPlayer::FrameLength(float measured) {
 }
 
 void ReplayPlayer::BeginFrame(float length) {
-    if (run && input.Current()) {
-        run->BeginFrame(length, input.Current()->input);
+    const ReplayFrame* frame = input.Current();
+    if (run && frame) {
+        RecordedWindow::Apply(*frame);
+        run->BeginFrame(length, frame->input);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "game/replay/RunSession.h"
 
 // Plays a recorded run back: the riding scene starts on the recorded seed and saved values, and each
-// frame gets the recorded length and input. When the frames run out (or the run's scene is left)
+// frame gets the recorded length, input and window state. When the frames run out (or the run's scene is left)
 // the program is asked to quit; Finish prints the replayed run's summary and, when verifying,
 // compares it with the recording: exit code 0 when they agree, 1 (with each difference on the
 // error log) when they do not.

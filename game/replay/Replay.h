@@ -13,7 +13,7 @@
 struct Replay {
     // Seed of the game's random stream at the run's start.
     std::uint64_t seed = 0;
-    // The saved values the run found (costume, bike, volumes, best score).
+    // The saved values the run found (costume, bike, volumes, best score, comfort settings).
     std::vector<SavedValue> savedValues;
     std::vector<ReplayFrame> frames;
     // State hashes every RunSession::checkpointInterval frames.

@@ -21,14 +21,20 @@ constexpr std::uint8_t deltaChanged = 0x10;
 constexpr std::uint8_t xChanged = 0x20;
 constexpr std::uint8_t yChanged = 0x40;
 constexpr std::uint8_t repeatRecord = 0x80;
+constexpr std::uint8_t windowRecord = 0x81;
 
 struct FrameBits {
     std::uint8_t flags = 0;
     std::uint32_t deltaTime = 0;
     std::uint32_t x = 0;
     std::uint32_t y = 0;
+    std::uint8_t focusLost = 0;
+    std::uint32_t interruptions = 0;
 
     bool operator==(const FrameBits&) const = default;
+    bool SameWindow(const FrameBits& other) const {
+        return focusLost == other.focusLost && interruptions == other.interruptions;
+    }
 };
 
 FrameBits BitsOf(const ReplayFrame& frame) {
@@ -40,6 +46,8 @@ FrameBits BitsOf(const ReplayFrame& frame) {
     bits.deltaTime = std::bit_cast<std::uint32_t>(frame.deltaTime);
     bits.x = std::bit_cast<std::uint32_t>(input.position.x);
     bits.y = std::bit_cast<std::uint32_t>(input.position.y);
+    bits.focusLost = frame.focusLost ? 1 : 0;
+    bits.interruptions = frame.interruptions;
     return bits;
 }
 
@@ -51,6 +59,8 @@ ReplayFrame FrameOf(const FrameBits& bits) {
     frame.input.held = (bits.flags & heldBit) != 0;
     frame.input.backReleased = (bits.flags & backBit) != 0;
     frame.input.position = {std::bit_cast<float>(bits.x), std::bit_cast<float>(bits.y)};
+    frame.focusLost = bits.focusLost != 0;
+    frame.interruptions = bits.interruptions;
     return frame;
 }
 
@@ -88,6 +98,17 @@ void WriteFrames(ByteWriter& out, const std::vector<ReplayFrame>& frames) {
             continue;
         }
         flushRepeats();
+        if (!bits.SameWindow(previous)) {
+            out.U8(windowRecord);
+            out.U8(bits.focusLost);
+            out.Varint(bits.interruptions);
+            previous.focusLost = bits.focusLost;
+            previous.interruptions = bits.interruptions;
+        }
+        if (bits == previous) {
+            ++repeats;
+            continue;
+        }
         WriteChange(out, previous, bits);
         previous = bits;
     }
@@ -105,7 +126,7 @@ bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& e
     FrameBits previous;
     while (frames.size() < count && !in.failed()) {
         const std::uint8_t record = in.U8();
-        if (record & repeatRecord) {
+        if (record == repeatRecord) {
             const std::uint64_t repeats = in.Varint();
             if (repeats == 0 || repeats > count - frames.size()) {
                 error = "damaged: a run of frames goes past the frame count";
@@ -113,6 +134,15 @@ bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& e
             }
             frames.insert(frames.end(), static_cast<std::size_t>(repeats), FrameOf(previous));
             continue;
+        }
+        if (record == windowRecord) {
+            previous.focusLost = in.U8() & 1;
+            previous.interruptions = static_cast<std::uint32_t>(in.Varint());
+            continue;
+        }
+        if (record & repeatRecord) {
+            error = fmt::format("damaged: unknown frame record {:#04x}", record);
+            return false;
         }
         FrameBits next = previous;
         next.flags = record & flagBits;

@@ -18,11 +18,13 @@
 //           u32 checkpoint count, then per checkpoint: u32 frame, u64 hash
 //           result: i32 wave, i32 money, i32 hits, u32 frames, u8 game over, u64 final hash
 //
-// A frame record starts with one byte. With bit 7 set it is a run: a varint count of frames equal
-// to the frame before. Otherwise bits 0-3 are the frame's pointer flags (pressed, released, held,
+// A frame record starts with one byte. 0x80 is a run: a varint count of frames equal to the frame
+// before. 0x81 sets the window's state for this frame and the ones after it, until the next 0x81:
+// a byte (1 = without the focus) and a varint of interruptions since the frame before; it makes no
+// frame by itself. Below 0x80, bits 0-3 are the frame's pointer flags (pressed, released, held,
 // back) and bits 4, 5, 6 say that the frame length, the pointer x and the pointer y changed; each
 // changed one follows as a varint of its float bits XOR the previous frame's, so a small change
-// costs two or three bytes. The frame before the first is all zeros.
+// costs two or three bytes. The frame before the first is all zeros, with the focus.
 class ReplayCodec {
 public:
     static constexpr std::uint16_t version = 1;

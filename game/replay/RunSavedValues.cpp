@@ -12,6 +12,9 @@ std::vector<SavedValue> RunSavedValues::Capture() {
         {&SaveDataString::saveBgm, SavedValue::Type::Float},
         {&SaveDataString::saveSfx, SavedValue::Type::Float},
         {&SaveDataString::saveMoneyScore, SavedValue::Type::Int},
+        {&SaveDataString::saveScreenShake, SavedValue::Type::Int},
+        {&SaveDataString::saveReduceFlash, SavedValue::Type::Int},
+        {&SaveDataString::saveStickSize, SavedValue::Type::Int},
     };
     std::vector<SavedValue> values;
     for (const auto& [key, type] : keys) {

@@ -1,5 +1,6 @@
 #include "game/replay/RunSession.h"
 
+#include "engine/app/AppFocus.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -7,7 +8,7 @@
 #include "game/replay/StateHash.h"
 
 RunSession::RunSession(const engine::Scene& scene, std::uint64_t seed, std::vector<SavedValue> savedValues)
-    : scene(&scene) {
+    : scene(&scene), lastInterruptions(engine::AppFocus::Interruptions()) {
     engine::Time::Reset();
     engine::Random::InitState(seed);
     record.seed = seed;
@@ -16,7 +17,10 @@ RunSession::RunSession(const engine::Scene& scene, std::uint64_t seed, std::vect
 }
 
 void RunSession::BeginFrame(float deltaTime, const engine::InputFrame& input) {
-    record.frames.push_back({deltaTime, input});
+    const int interruptions = engine::AppFocus::Interruptions();
+    record.frames.push_back({deltaTime, input, !engine::AppFocus::HasFocus(),
+                             static_cast<std::uint32_t>(interruptions - lastInterruptions)});
+    lastInterruptions = interruptions;
     record.result.frames = static_cast<int>(record.frames.size());
 }
 

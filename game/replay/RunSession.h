@@ -24,7 +24,8 @@ public:
     // seed. scene is compared by address only.
     RunSession(const engine::Scene& scene, std::uint64_t seed, std::vector<SavedValue> savedValues);
 
-    // Before each frame of the run: its real length and what the input layer gave it.
+    // Before each frame of the run: its real length and what the input layer gave it; the window's
+    // state (engine::AppFocus) is read here too.
     void BeginFrame(float deltaTime, const engine::InputFrame& input);
     // After each frame: looks at the run and hashes it at every checkpoint. Nothing once the run's
     // scene has been left.
@@ -45,4 +46,5 @@ private:
     const engine::Scene* scene;
     Replay record;
     int lastHealth = -1;
+    int lastInterruptions = 0;
 };

@@ -32,6 +32,8 @@ Replay SampleReplay() {
         frame.input.backReleased = index == 123;
         frame.input.position = {540.0f + std::sin(static_cast<float>(index)) * 200.0f,
                                 static_cast<float>(index) * 1.5f};
+        frame.focusLost = index >= 200 && index < 260;
+        frame.interruptions = index == 200 ? 1 : index == 300 ? 2 : 0;
         replay.frames.push_back(frame);
     }
     replay.frames.insert(replay.frames.end(), 1000, replay.frames.back());
@@ -61,6 +63,8 @@ void ExpectSameFrames(const std::vector<ReplayFrame>& expected, const std::vecto
         EXPECT_EQ(want.input.released, got.input.released);
         EXPECT_EQ(want.input.held, got.input.held);
         EXPECT_EQ(want.input.backReleased, got.input.backReleased);
+        EXPECT_EQ(want.focusLost, got.focusLost);
+        EXPECT_EQ(want.interruptions, got.interruptions);
     }
 }
 

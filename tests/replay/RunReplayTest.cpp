@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TempReplayFolder.h"
+#include "engine/app/AppFocus.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/managers/SaveDataString.h"
+#include "game/replay/RecordedWindow.h"
 #include "game/replay/ReplayComparison.h"
 #include "game/replay/ReplayInput.h"
 #include "game/replay/RunSavedValues.h"
@@ -38,6 +40,7 @@ class RunReplay : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Time::Reset();
+        engine::AppFocus::Reset();
         engine::Application::ResetQuit();
         engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
         engine::Audio::UseNullBackend();
@@ -52,6 +55,7 @@ protected:
         engine::Input::Reset();
         engine::PlayerPrefs::Close();
         engine::Time::Reset();
+        engine::AppFocus::Reset();
     }
     static void StartSceneManager() {
         engine::SceneManager::Reset();
@@ -63,7 +67,8 @@ protected:
 
     // Some menu time first, so the clocks and the random stream are wherever a player leaves them,
     // then a run of the riding scene, recorded as the program records it.
-    Replay RecordRunAfterTheMenu(std::uint64_t seed) {
+    // interruptAt: the run frame before which the window loses the player for a moment, or -1.
+    Replay RecordRunAfterTheMenu(std::uint64_t seed, int interruptAt = -1) {
         AutoplayBot bot(seed);
         engine::InputTap tap(&bot);
         engine::Input::SetSource(&tap);
@@ -82,6 +87,10 @@ protected:
         RunSession run(engine::SceneManager::GetActiveScene(), seed, RunSavedValues::Capture());
         for (int frame = 0; frame < runFrames; ++frame) {
             const float length = MeasuredFrame(frame + 201);
+            if (frame == interruptAt) {
+                engine::AppFocus::Report(engine::AppFocus::Event::focusLost);
+                engine::AppFocus::Report(engine::AppFocus::Event::focusGained);
+            }
             engine::Input::BeginFrame();
             run.BeginFrame(length, tap.lastFrame());
             engine::SceneManager::Frame(length);
@@ -96,6 +105,7 @@ protected:
     static Replay PlayBack(const Replay& recorded) {
         StartSceneManager();
         engine::Time::Reset();
+        engine::AppFocus::Reset();
         RunSavedValues::Restore(recorded.savedValues);
         ReplayInput input(recorded.frames);
         engine::Input::SetSource(&input);
@@ -104,6 +114,7 @@ protected:
         RunSession run(engine::SceneManager::GetActiveScene(), recorded.seed, recorded.savedValues);
         while (!input.IsFinished()) {
             engine::Input::BeginFrame();
+            RecordedWindow::Apply(*input.Current());
             run.BeginFrame(input.Current()->deltaTime, input.Current()->input);
             engine::SceneManager::Frame(input.Current()->deltaTime);
             run.EndFrame();
@@ -120,6 +131,7 @@ protected:
 TEST_F(RunReplay, ARunRecordedAfterTheMenuOnMeasuredFramesPlaysBackBitForBit) {
     engine::PlayerPrefs::SetInt(SaveDataString::playerBike, 2);
     engine::PlayerPrefs::SetInt(SaveDataString::playerCostume, 1);
+    engine::PlayerPrefs::SetInt(SaveDataString::saveStickSize, 2);
     const Replay recorded = RecordRunAfterTheMenu(9);
     ASSERT_EQ(recorded.result.frames, runFrames);
     EXPECT_EQ(recorded.checkpoints.size(),
@@ -133,9 +145,24 @@ TEST_F(RunReplay, ARunRecordedAfterTheMenuOnMeasuredFramesPlaysBackBitForBit) {
 
     // Another machine: other saved values, which the replay overrides.
     engine::PlayerPrefs::SetInt(SaveDataString::playerBike, 0);
+    engine::PlayerPrefs::SetInt(SaveDataString::saveStickSize, 0);
     const Replay replayed = PlayBack(recorded);
     EXPECT_EQ(CompareRuns(recorded, replayed), std::vector<std::string>{});
     EXPECT_EQ(replayed.result.Summary(), recorded.result.Summary());
+}
+
+// The ride pauses itself when the window loses the player; the replay pauses where the run did.
+TEST_F(RunReplay, AMomentWithoutTheWindowsFocusPlaysBackToTheSamePause) {
+    const Replay recorded = RecordRunAfterTheMenu(6, 700);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f) << "the pause panel stopped the ride";
+    EXPECT_EQ(recorded.frames[700].interruptions, 1u);
+    const Replay replayed = PlayBack(recorded);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_EQ(CompareRuns(recorded, replayed), std::vector<std::string>{});
+
+    Replay unaware = recorded;
+    unaware.frames[700].interruptions = 0;
+    EXPECT_NE(CompareRuns(recorded, PlayBack(unaware)), std::vector<std::string>{});
 }
 
 TEST_F(RunReplay, APointerOnePixelOffForTwentyFramesShowsAtTheNextCheckpoint) {
