@@ -18,8 +18,9 @@ class Server;
 namespace server {
 
 // The leaderboard service on one address: the API routes plus what every request gets (a log line,
-// JSON errors, body and time limits). Serves on its own threads between Start and Stop. The write
-// limit is the one the store makes, so it is shared wherever the store is.
+// JSON errors, body and time limits). Serves between Start and Stop on its own threads: one accepting
+// and a pool of workers, each serving one open connection at a time. The write limit is the one the
+// store makes, so it is shared wherever the store is.
 class LeaderboardServer {
 public:
     LeaderboardServer(BoardStore& store, ServerSettings settings, std::shared_ptr<spdlog::logger> log);
