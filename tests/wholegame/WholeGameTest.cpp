@@ -15,6 +15,7 @@
 #include "LocalService.h"
 #include "TestDataFolder.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -115,6 +116,19 @@ protected:
         ASSERT_EQ(answered, OtherPlayers().size());
     }
 
+    // Frames until done() holds, while the service's answers come over the network in their own time:
+    // false when it still does not after ten seconds.
+    bool FramesUntilAnswered(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (game.FramesUntil(done, 1)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     SceneObject* Shown(std::string_view name) const {
         SceneObject* object = game.scene().Find(name);
         return IsShown(object) ? object : nullptr;
@@ -186,13 +200,10 @@ protected:
     }
 
     // The run ends: the game-over panel under the interstitial, the money counted up, the badge when
-    // the best score was beaten, and the best score saved. Answers the run's money.
-    int ExpectGameOver(int bestBefore) {
+    // the best score was beaten, and the best score saved; money is the run's.
+    void ExpectGameOver(int bestBefore, int& money) {
         const SceneObject* panel = game.scene().Find("Panel Gameover");
-        if (!game.FramesUntil([&] { return IsShown(panel); }, runLimit)) {
-            ADD_FAILURE() << "no game over";
-            return 0;
-        }
+        ASSERT_TRUE(game.FramesUntil([&] { return IsShown(panel); }, runLimit)) << "no game over";
         const GameManager& run = *GameManager::Ins();
         const InterfaceManager& ui = *InterfaceManager::Ins();
         EXPECT_TRUE(run.isGameOver);
@@ -204,7 +215,7 @@ protected:
         EXPECT_EQ(TextIn(*Shown("Gameover Frame")), "PERMAINAN BERAKHIR");
         EXPECT_EQ(TextIn(*Shown("Money Title")), "UANG TERKUMPUL");
         EXPECT_EQ(TextIn(*Shown("Button Revive")), "HIDUP LAGI");
-        const int money = run.updateMoney;
+        money = run.updateMoney;
         EXPECT_GT(money, 0) << "enemies were shot";
         const std::string total = "Rp." + ShortMoney(money, "");
         EXPECT_TRUE(game.FramesUntil([&] { return ui.textMoneyGameOver->text == total; }, 2 * 60))
@@ -214,7 +225,6 @@ protected:
             EXPECT_EQ(TextsIn(*ui.moneyNewHighscore), std::vector<std::string>{"REKOR BARU!"});
         }
         EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), std::max(money, bestBefore));
-        return money;
     }
 
     // The interstitial is closed once its countdown ends; the rewarded ad, asked for with the revive
@@ -227,19 +237,22 @@ protected:
             << "the rewarded ad";
         const SceneObject* shownCaption = Shown("HouseAdCaption");
         ASSERT_TRUE(shownCaption);
-        const Text& caption = *shownCaption->GetComponent<Text>();
-        EXPECT_EQ(caption.text, "Hadiah dalam 15 detik");
-        const auto adCaption = [&] { return ads.IsShowingFullScreenAd() ? caption.text : std::string(); };
+        // The ad's pieces go when it closes; a second ad would have its own.
+        const engine::ObjectRef<Text> caption(shownCaption->GetComponent<Text>());
+        EXPECT_EQ(caption->text, "Hadiah dalam 15 detik");
+        const auto adCaption = [&] { return caption ? caption->text : std::string(); };
         std::set<std::string> captions;
         int adFrames = 0;
-        const GameManager& run = *GameManager::Ins();
+        // A bot that gave the revive up would leave for the menu, taking the run controller along.
         ASSERT_TRUE(game.FramesUntil(
             [&] {
                 ++adFrames;
                 captions.insert(adCaption());
-                return !run.isGameOver;
+                return !GameManager::Ins() || !GameManager::Ins()->isGameOver;
             },
             30 * 60));
+        ASSERT_TRUE(RidingShown()) << "revived, still riding";
+        const GameManager& run = *GameManager::Ins();
         EXPECT_GE(adFrames, 15 * 60) << "watched for its whole countdown";
         EXPECT_TRUE(captions.contains("Hadiah didapat!"));
         EXPECT_EQ(log.Count("Rewarded ad full screen content closed."), 1);
@@ -247,7 +260,7 @@ protected:
         EXPECT_EQ(run.GetValuePlayerHP(), 3);
         EXPECT_TRUE(InterfaceManager::Ins()->gameplayPlayerHP->text.starts_with("3 / "));
         EXPECT_EQ(run.updateMoney, money) << "the money carries over";
-        ExpectCountdownThenPlay();
+        ASSERT_NO_FATAL_FAILURE(ExpectCountdownThenPlay());
         EXPECT_EQ(game.bot().revivesEarned(), 1);
     }
 
@@ -259,7 +272,7 @@ protected:
         const CanvasMenuManager& menu = *CanvasMenuManager::Ins();
         const std::string name = menu.textUserId->text;
         const SceneObject* panel = game.scene().Find(MenuRanking::panelName);
-        ASSERT_TRUE(game.FramesUntil([&] { return IsShown(panel) && IsShown(menu.panelRanking); }, 10 * 60));
+        ASSERT_TRUE(FramesUntilAnswered([&] { return IsShown(panel) && IsShown(menu.panelRanking); }));
         EXPECT_EQ(TextIn(*panel), "PERINGKAT");
 
         std::vector<std::pair<std::string, int>> board = OtherPlayers();
@@ -272,6 +285,10 @@ protected:
             EXPECT_EQ(menu.listTextScore[row]->text, "Rp." + ShortMoney(board[row].second, " "));
             const engine::Image& picture = *menu.UserRankParent[row]->GetComponent<engine::Image>();
             EXPECT_EQ(picture.color == menu.colorUser, board[row].first == name);
+        }
+        for (size_t row = board.size(); row < menu.listTextUserId.size(); ++row) {
+            EXPECT_EQ(menu.listTextUserId[row]->text, fmt::format("{}. -", row + 1))
+                << "an empty row stays empty";
         }
     }
 
@@ -293,18 +310,18 @@ TEST_F(WholeGame, FromTheMenuThroughAnUpgradeAGameOverARevivedRunAndBackToTheRan
 
     ASSERT_TRUE(game.FramesUntil([&] { return RidingShown(); }, 10 * 60)) << "the bot pressed MAIN";
     EXPECT_EQ(game.bot().runsStarted(), 1);
-    ExpectCountdownThenPlay();
+    ASSERT_NO_FATAL_FAILURE(ExpectCountdownThenPlay());
 
-    ExpectUpgradePage(
+    ASSERT_NO_FATAL_FAILURE(ExpectUpgradePage(
         &InterfaceManager::panelUpgradeFirst, "Pilih satu kemampuan (1/2)",
         {{&InterfaceManager::buttonUpMoveSpeed, "Meningkatkan Kecepatan Gerak Player Ke Level 2"},
          {&InterfaceManager::buttonUpBulletSpeed, "Meningkatkan Kecepatan Peluru Player Ke Level 2"},
-         {&InterfaceManager::buttonUpBulletPower, "Meningkatkan Kekuatan Peluru Player Ke Level 2"}});
-    ExpectUpgradePage(
+         {&InterfaceManager::buttonUpBulletPower, "Meningkatkan Kekuatan Peluru Player Ke Level 2"}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectUpgradePage(
         &InterfaceManager::panelUpgradeSecond, "Pilih satu kemampuan (2/2)",
         {{&InterfaceManager::buttonUpMaxHp, "Meningkatkan Maksimal Kapasitas HP Player Ke Level 2"},
          {&InterfaceManager::buttonUpFireRate, "Meningkatkan Kecepatan Menembak Player Ke Level 2"},
-         {&InterfaceManager::buttonUpBulletSlot, "Meningkatkan Slot Peluru Player Ke Level 2"}});
+         {&InterfaceManager::buttonUpBulletSlot, "Meningkatkan Slot Peluru Player Ke Level 2"}}));
     const InterfaceManager& ui = *InterfaceManager::Ins();
     ASSERT_TRUE(game.FramesUntil([&] { return !IsShown(ui.mainPanelUpgrade); }, 60));
     const GameManager& run = *GameManager::Ins();
@@ -320,18 +337,20 @@ TEST_F(WholeGame, FromTheMenuThroughAnUpgradeAGameOverARevivedRunAndBackToTheRan
     EXPECT_EQ(raised, 2) << "one skill from each page";
 
     if (Shown("Button Dev Tools")) {
-        ExpectHealthTurnedDown();
+        ASSERT_NO_FATAL_FAILURE(ExpectHealthTurnedDown());
     }
-    const int firstMoney = ExpectGameOver(0);
-    ExpectReviveThroughTheRewardedAd(firstMoney);
+    int firstMoney = 0;
+    ASSERT_NO_FATAL_FAILURE(ExpectGameOver(0, firstMoney));
+    ASSERT_NO_FATAL_FAILURE(ExpectReviveThroughTheRewardedAd(firstMoney));
 
     if (Shown("Button Dev Tools")) {
-        ExpectHealthTurnedDown();
+        ASSERT_NO_FATAL_FAILURE(ExpectHealthTurnedDown());
     }
-    const int secondMoney = ExpectGameOver(firstMoney);
+    int secondMoney = 0;
+    ASSERT_NO_FATAL_FAILURE(ExpectGameOver(firstMoney, secondMoney));
     EXPECT_GE(secondMoney, firstMoney);
     EXPECT_EQ(game.bot().revivesEarned(), 1) << "one revive a run: the bot goes back to the menu";
-    ExpectRankedOnTheMenu(secondMoney);
+    ASSERT_NO_FATAL_FAILURE(ExpectRankedOnTheMenu(secondMoney));
     EXPECT_EQ(CanvasMenuManager::Ins()->textUserId->text, name) << "the name stays";
     RecordProperty("frames", game.framesRun());
     RecordProperty("money", secondMoney);
