@@ -1,5 +1,7 @@
 #include "engine/render/Occluders.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -39,6 +41,38 @@ bool Occluders::Cover(PixelRect rect) const {
         }
     }
     return false;
+}
+
+bool Occluders::Trim(PixelRect& rect) const {
+    bool trimmed = false;
+    for (bool cut = true; cut && rect.width > 0 && rect.height > 0;) {
+        cut = false;
+        for (int index = 0; index < count; ++index) {
+            const PixelRect& o = rects[static_cast<std::size_t>(index)];
+            const int right = rect.x + rect.width;
+            const int bottom = rect.y + rect.height;
+            const bool acrossWidth = o.x <= rect.x && o.x + o.width >= right;
+            const bool acrossHeight = o.y <= rect.y && o.y + o.height >= bottom;
+            int top = rect.y;
+            int newBottom = bottom;
+            int left = rect.x;
+            int newRight = right;
+            if (acrossWidth && o.y <= top && o.y + o.height > top) {
+                top = o.y + o.height;
+            } else if (acrossWidth && o.y < bottom && o.y + o.height >= bottom) {
+                newBottom = o.y;
+            } else if (acrossHeight && o.x <= left && o.x + o.width > left) {
+                left = o.x + o.width;
+            } else if (acrossHeight && o.x < right && o.x + o.width >= right) {
+                newRight = o.x;
+            } else {
+                continue;
+            }
+            rect = {left, top, std::max(0, newRight - left), std::max(0, newBottom - top)};
+            cut = trimmed = true;
+        }
+    }
+    return trimmed;
 }
 
 }  // namespace engine

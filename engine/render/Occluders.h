@@ -18,6 +18,10 @@ public:
     void Add(PixelRect opaque);
     // True when the rectangle lies inside one of the opaque ones.
     bool Cover(PixelRect rect) const;
+    // Cuts off the sides of the rectangle that opaque ones cover across its whole width or height
+    // (a backdrop whose top and bottom lie under two strips keeps the seam between them); true when
+    // anything was cut. What is left may be empty.
+    bool Trim(PixelRect& rect) const;
 
 private:
     std::array<PixelRect, kept> rects{};

@@ -37,6 +37,7 @@ struct SdlRenderBackend::Queued {
     PixelRect bounds;
     // The pixels it paints fully opaque, when it is an opaque upright quad.
     std::optional<PixelRect> covers;
+    bool upright;
     bool hidden;
 };
 
@@ -375,6 +376,7 @@ void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, 
     queued.clip = clip;
     queued.bounds = bounds;
     queued.hidden = false;
+    queued.upright = upright;
     queued.covers.reset();
     // A picture on a page answers for its own part of the page.
     const UvRect onTexture = entry ? WithinPart(entry->region, entry->textureSize, uv) : uv;
@@ -405,17 +407,56 @@ void SdlRenderBackend::SetClipRect(std::optional<PixelRect> clip) {
 }
 
 // Walks the frame from the last quad drawn to the first, so each quad meets the opaque ones that
-// will be drawn over it.
+// will be drawn over it: wholly hidden ones are left out, upright ones partly hidden are cut down to
+// what shows.
 void SdlRenderBackend::HideCovered() {
     Occluders occluders;
     for (auto queued = queue.rbegin(); queued != queue.rend(); ++queued) {
-        if (occluders.Cover(queued->bounds)) {
+        PixelRect shown = queued->bounds;
+        if (occluders.Cover(shown) || (queued->upright && occluders.Trim(shown) && !Reframe(*queued, shown))) {
             queued->hidden = true;
             ++hiddenQuads;
         } else if (queued->covers) {
             occluders.Add(*queued->covers);
         }
     }
+}
+
+// Moves the edges of an upright quad to the rectangle, keeping every pixel's texel; false when
+// nothing is left.
+bool SdlRenderBackend::Reframe(Queued& queued, PixelRect to) {
+    if (to.width <= 0 || to.height <= 0) {
+        return false;
+    }
+    SDL_Vertex* v = queued.corners;
+    const SDL_FPoint from = v[0].position;
+    const float across = v[1].position.x - from.x;
+    const float down = v[3].position.y - from.y;
+    const float uAcross = v[1].tex_coord.x - v[0].tex_coord.x;
+    const float vDown = v[3].tex_coord.y - v[0].tex_coord.y;
+    const auto low = static_cast<float>(to.x);
+    const auto high = static_cast<float>(to.x + to.width);
+    const auto top = static_cast<float>(to.y);
+    const auto bottom = static_cast<float>(to.y + to.height);
+    // Corner 0 stays on its own side, so a mirrored quad stays mirrored.
+    const float x0 = across > 0.0f ? low : high;
+    const float x1 = across > 0.0f ? high : low;
+    const float y0 = down > 0.0f ? top : bottom;
+    const float y3 = down > 0.0f ? bottom : top;
+    const float u0 = v[0].tex_coord.x + (x0 - from.x) / across * uAcross;
+    const float u1 = v[0].tex_coord.x + (x1 - from.x) / across * uAcross;
+    const float v0 = v[0].tex_coord.y + (y0 - from.y) / down * vDown;
+    const float v3 = v[0].tex_coord.y + (y3 - from.y) / down * vDown;
+    v[0].position = {x0, y0};
+    v[0].tex_coord = {u0, v0};
+    v[1].position = {x1, y0};
+    v[1].tex_coord = {u1, v0};
+    v[2].position = {x1, y3};
+    v[2].tex_coord = {u1, v3};
+    v[3].position = {x0, y3};
+    v[3].tex_coord = {u0, v3};
+    queued.bounds = to;
+    return true;
 }
 
 void SdlRenderBackend::Submit(const Batch& drawn) {

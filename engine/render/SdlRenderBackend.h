@@ -75,6 +75,7 @@ private:
     bool ChooseTarget();
     void Flush();
     void HideCovered();
+    static bool Reframe(Queued& queued, PixelRect to);
     void Submit(const Batch& batch);
 
     SDL_Renderer* renderer;
