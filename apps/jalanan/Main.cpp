@@ -1,5 +1,6 @@
 // The game's program: reads the command line, opens the window (or the offscreen frame), loads the
-// first scene and runs the loop until the player quits or a headless bound is reached.
+// first scene and runs the loop until the player quits or a headless bound is reached. Every ride is
+// recorded as a replay; --replay plays one back instead.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -57,15 +58,16 @@ std::optional<Replay> LoadReplay(const GameOptions& options) {
     return replay;
 }
 
-// A replay keeps its saved values apart from the player's: in --data-dir when given, else in a
-// private folder that goes when the program ends.
+// A replay keeps the saved values it starts from apart from the player's, in a private folder (inside
+// --data-dir when given) that goes when the program ends.
 std::unique_ptr<PrivateFolder> ReplayDataFolder(const GameOptions& options, std::string& dataDir) {
     dataDir = options.app.dataDir;
-    if (options.replayPath.empty() || !dataDir.empty()) {
+    if (options.replayPath.empty()) {
         return nullptr;
     }
+    dataDir.clear();
     std::string error;
-    auto folder = std::make_unique<PrivateFolder>("jalanan-replay-", error);
+    auto folder = std::make_unique<PrivateFolder>(options.app.dataDir, "replay-", error);
     if (folder->path().empty()) {
         engine::Log::Error(error);
         return nullptr;
@@ -175,7 +177,8 @@ int main(int argc, char** argv) {
     auto* replayOption = commandLine
                              .add_option("--replay", options.replayPath,
                                          "Play back a recorded run (starts in the riding scene; "
-                                         "saved data goes to --data-dir, else a temporary folder)")
+                                         "its saved data goes to a folder of its own, inside --data-dir "
+                                         "when given)")
                              ->excludes(sceneOption)
                              ->excludes(autoplayFlag);
     commandLine

@@ -7,10 +7,14 @@
 #include <system_error>
 #include <vector>
 
-PrivateFolder::PrivateFolder(const std::string& namePrefix, std::string& error) {
+PrivateFolder::PrivateFolder(const std::filesystem::path& parent, const std::string& namePrefix,
+                             std::string& error) {
     std::error_code status;
-    const std::string pattern =
-        (std::filesystem::temp_directory_path(status) / (namePrefix + "XXXXXX")).string();
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, status);
+    }
+    const std::filesystem::path base = parent.empty() ? std::filesystem::temp_directory_path(status) : parent;
+    const std::string pattern = (base / (namePrefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkdtemp makes the folder with mode 0700 under a name nobody else can have claimed first.

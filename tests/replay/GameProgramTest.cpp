@@ -115,7 +115,13 @@ TEST(GameProgram, ABadReplayFileEndsTheProgramWithAnErrorNamingIt) {
     }
 }
 
-// Playing a replay must not touch the player's own saved data or replays.
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Playing a replay must not touch the player's own saved data or replays, in the user's data folder
+// or in --data-dir.
 TEST(GameProgram, AReplayKeepsItsSavedValuesInAFolderOfItsOwn) {
     const TempReplayFolder home("home");
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
@@ -123,6 +129,17 @@ TEST(GameProgram, AReplayKeepsItsSavedValuesInAFolderOfItsOwn) {
     unsetenv("XDG_DATA_HOME");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+
+    const TempReplayFolder data("player-data");
+    ASSERT_EQ(Jalanan({"--headless", "--frames", "3", "--data-dir", data.path().string()}).exitCode, 0);
+    const std::string saved = Contents(data.path() / "PlayerPrefs.db");
+    ASSERT_FALSE(saved.empty());
+    const server::ChildOutcome replayed =
+        Jalanan({"--replay", committedReplay.string(), "--headless", "--data-dir", data.path().string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.errors;
+    EXPECT_EQ(Contents(data.path() / "PlayerPrefs.db"), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1)
+        << "nothing left behind";
 }
 
 }  // namespace
