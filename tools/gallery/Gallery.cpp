@@ -10,20 +10,21 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameProcess.h"
+#include "engine/app/AppOptions.h"
+#include "engine/app/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/TextureCache.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/DayCircle.h"
 #include "game/SpawnEnemy.h"
@@ -31,6 +32,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/InterfaceManager.h"
 #include "game/managers/PoolingObjects.h"
+#include "game/managers/SaveDataString.h"
 #include "game/scenes/MenuRanking.h"
 #include "game/util/GameAssets.h"
 #include "services/leaderboard/ScriptedLeaderboardClient.h"
@@ -38,6 +40,8 @@
 namespace {
 
 constexpr int second = 60;
+// The player's name on the menu and the ranking, twelve characters as the game makes them.
+constexpr const char* userName = "JokoNgebut88";
 // Longest wait for any one moment: a bot's run lasts minutes of game time.
 constexpr int patience = 30 * GameProcess::framesPerMinute;
 
@@ -141,7 +145,7 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& rgba, int widt
     return rgb;
 }
 
-bool Save(engine::SdlRenderBackend& backend, engine::Scene& scene, const std::filesystem::path& path) {
+bool Save(engine::RenderBackend& backend, engine::Scene& scene, const std::filesystem::path& path) {
     scene.Service<engine::RenderService>().Render(backend);
     std::vector<std::uint8_t> rgba;
     std::string error;
@@ -175,22 +179,23 @@ int main(int argc, char** argv) {
     std::filesystem::path out = "docs/gallery";
     std::uint64_t seed = 7;
     CLI::App commandLine{"Saves the game's screenshot gallery, drawn by the game as a bot plays it."};
-    commandLine.add_option("--out", out, "Folder for the pictures")->capture_default_str();
+    commandLine.add_option("--out", out, "Folder for the pictures (the last one given)")
+        ->capture_default_str()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     commandLine.add_option("--seed", seed, "Random seed of the session")->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
-    // No display and no sound card: the frames are drawn offscreen.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::create_directories(out);
+    // No display and no sound card: the frames are drawn offscreen, as the game's own headless runs.
+    engine::AppOptions options;
+    options.headless = true;
+    options.assetsDir = GameAssets::Root().string();
     std::string error;
-    auto backend = engine::SdlRenderBackend::CreateOffscreen(
-        {engine::Screen::defaultWidth, engine::Screen::defaultHeight}, error);
-    if (!backend) {
+    std::unique_ptr<engine::Platform> platform = engine::Platform::Open(options, error);
+    if (!platform) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    backend->textures().SetAssetRoot(GameAssets::Root().string());
     stbi_write_png_compression_level = 9;
 
     const auto dataFolder =
@@ -203,13 +208,15 @@ int main(int argc, char** argv) {
         // A leisurely player, so that every screen stays up a while before the bot taps on.
         habits.lookSeconds = 2.0f;
         GameProcess game(seed, habits, board, dataFolder);
+        // A player who has played before: the generated name would otherwise change with the clock.
+        engine::PlayerPrefs::SetString(SaveDataString::saveUserId, userName);
         for (const Moment& moment : Moments(game)) {
             const bool arrived = game.FramesUntil(moment.arrived, patience);
             for (int frame = 0; frame < moment.settleFrames; ++frame) {
                 game.Frame();
             }
             const std::filesystem::path path = out / moment.file;
-            if (!arrived || !Save(*backend, game.scene(), path)) {
+            if (!arrived || !Save(platform->backend(), game.scene(), path)) {
                 std::fprintf(stderr, "%s: %s\n", moment.file,
                              arrived ? "not saved" : "the moment never came");
                 ++failures;
@@ -219,7 +226,7 @@ int main(int argc, char** argv) {
                         static_cast<std::uintmax_t>(std::filesystem::file_size(path)));
         }
     }
-    backend.reset();
+    platform.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);
     return failures == 0 ? 0 : 1;
