@@ -68,7 +68,7 @@ std::string ReadReplay(const nlohmann::json& object) {
     if (found == object.end()) {
         return {};
     }
-    if (!found->is_string() || found->get_ref<const std::string&>().size() > InputRules::maxBodyBytes) {
+    if (!found->is_string()) {
         throw BadRequest(replayRule);
     }
     std::optional<std::string> bytes = Base64::Decode(found->get_ref<const std::string&>());
