@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Occluders.h"
 #include "engine/render/OpaqueArea.h"
 #include "engine/render/QuadPixels.h"
+#include "engine/render/QuadQueue.h"
 #include "engine/render/SvgFile.h"
 
 namespace engine {
@@ -25,30 +25,6 @@ struct SdlRenderBackend::Entry {
     int page = -1;
     // Where the picture is fully opaque, in its own pixels.
     std::optional<PixelRect> opaque;
-};
-
-// A quad of the frame, ready for SDL, with what the hidden-quad pass needs.
-struct SdlRenderBackend::Queued {
-    SDL_Vertex corners[4];
-    SDL_Texture* texture;
-    BlendMode blend;
-    int clip;
-    // The pixels the quad can touch, within its clip.
-    PixelRect bounds;
-    // The pixels it paints fully opaque, when it is an opaque upright quad.
-    std::optional<PixelRect> covers;
-    bool upright;
-    bool hidden;
-};
-
-// The vertices of consecutive quads that share a texture, a blend mode and a clip.
-struct SdlRenderBackend::Batch {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    SDL_Texture* texture = nullptr;
-    BlendMode blend = BlendMode::Alpha;
-
-    int quadCount() const { return static_cast<int>(vertices.size() / 4); }
 };
 
 namespace {
@@ -93,12 +69,9 @@ UvRect WithinPart(PixelRect part, PixelSize whole, UvRect uv) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window,
                                    PixelSize output)
-    : renderer(renderer), surface(surface), window(window), output(output), batch(std::make_unique<Batch>()) {
-    batch->vertices.reserve(reservedQuads * 4);
-    batch->indices.reserve(reservedQuads * 6);
-    EnsureQuadIndices(batch->indices, static_cast<int>(reservedQuads));
-    queue.reserve(reservedQuads);
-    clips.push_back(std::nullopt);
+    : renderer(renderer), surface(surface), window(window), output(output), queue(std::make_unique<QuadQueue>()) {
+    indices.reserve(reservedQuads * 6);
+    EnsureQuadIndices(indices, static_cast<int>(reservedQuads));
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(PixelSize output, std::string& error) {
@@ -174,6 +147,10 @@ bool SdlRenderBackend::ChooseTarget() {
     // Each target keeps its own clip; the frame's clip is set again with its first quads.
     SDL_Texture* wanted = direct ? nullptr : frameTarget;
     return SDL_GetRenderTarget(renderer) == wanted || SDL_SetRenderTarget(renderer, wanted) == 0;
+}
+
+long long SdlRenderBackend::hiddenQuadCount() const {
+    return queue->hiddenCount();
 }
 
 int SdlRenderBackend::atlasPageCount() const {
@@ -344,8 +321,7 @@ std::vector<LoadedTexture> SdlRenderBackend::LoadSvgs(const std::vector<SvgReque
 
 void SdlRenderBackend::Clear(Rgba colour) {
     // Whatever was drawn before is painted over.
-    queue.clear();
-    clips.erase(clips.begin(), clips.end() - 1);
+    queue->Drop();
     if (window) {
         ChooseTarget();
     }
@@ -361,23 +337,18 @@ void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, 
     }
     const bool upright = QuadPixels::IsUpright(quad);
     const Quad placed = upright ? QuadPixels::Snap(quad) : quad;
-    const int clip = static_cast<int>(clips.size()) - 1;
     PixelRect bounds = QuadPixels::Intersect(QuadPixels::Bounds(placed), {0, 0, output.width, output.height});
-    if (clips.back()) {
-        bounds = QuadPixels::Intersect(bounds, *clips.back());
+    if (queue->clip()) {
+        bounds = QuadPixels::Intersect(bounds, *queue->clip());
     }
     if (bounds.width <= 0 || bounds.height <= 0) {
         return;
     }
     const Entry* entry = texture.IsValid() ? Find(texture) : nullptr;
-    Queued& queued = queue.emplace_back();
+    QuadQueue::Queued& queued = queue->Add(bounds);
     queued.texture = entry ? entry->texture : nullptr;
     queued.blend = blend;
-    queued.clip = clip;
-    queued.bounds = bounds;
-    queued.hidden = false;
     queued.upright = upright;
-    queued.covers.reset();
     // A picture on a page answers for its own part of the page.
     const UvRect onTexture = entry ? WithinPart(entry->region, entry->textureSize, uv) : uv;
     const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), alpha};
@@ -401,111 +372,27 @@ void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, 
 }
 
 void SdlRenderBackend::SetClipRect(std::optional<PixelRect> clip) {
-    if (clips.back() != clip) {
-        clips.push_back(clip);
-    }
+    queue->SetClip(clip);
 }
 
-// Walks the frame from the last quad drawn to the first, so each quad meets the opaque ones that
-// will be drawn over it: wholly hidden ones are left out, upright ones partly hidden are cut down to
-// what shows.
-void SdlRenderBackend::HideCovered() {
-    Occluders occluders;
-    for (auto queued = queue.rbegin(); queued != queue.rend(); ++queued) {
-        PixelRect shown = queued->bounds;
-        if (occluders.Cover(shown) || (queued->upright && occluders.Trim(shown) && !Reframe(*queued, shown))) {
-            queued->hidden = true;
-            ++hiddenQuads;
-        } else if (queued->covers) {
-            occluders.Add(*queued->covers);
-        }
-    }
-}
-
-// Moves the edges of an upright quad to the rectangle, keeping every pixel's texel; false when
-// nothing is left.
-bool SdlRenderBackend::Reframe(Queued& queued, PixelRect to) {
-    if (to.width <= 0 || to.height <= 0) {
-        return false;
-    }
-    SDL_Vertex* v = queued.corners;
-    const SDL_FPoint from = v[0].position;
-    const float across = v[1].position.x - from.x;
-    const float down = v[3].position.y - from.y;
-    const float uAcross = v[1].tex_coord.x - v[0].tex_coord.x;
-    const float vDown = v[3].tex_coord.y - v[0].tex_coord.y;
-    const auto low = static_cast<float>(to.x);
-    const auto high = static_cast<float>(to.x + to.width);
-    const auto top = static_cast<float>(to.y);
-    const auto bottom = static_cast<float>(to.y + to.height);
-    // Corner 0 stays on its own side, so a mirrored quad stays mirrored.
-    const float x0 = across > 0.0f ? low : high;
-    const float x1 = across > 0.0f ? high : low;
-    const float y0 = down > 0.0f ? top : bottom;
-    const float y3 = down > 0.0f ? bottom : top;
-    const float u0 = v[0].tex_coord.x + (x0 - from.x) / across * uAcross;
-    const float u1 = v[0].tex_coord.x + (x1 - from.x) / across * uAcross;
-    const float v0 = v[0].tex_coord.y + (y0 - from.y) / down * vDown;
-    const float v3 = v[0].tex_coord.y + (y3 - from.y) / down * vDown;
-    v[0].position = {x0, y0};
-    v[0].tex_coord = {u0, v0};
-    v[1].position = {x1, y0};
-    v[1].tex_coord = {u1, v0};
-    v[2].position = {x1, y3};
-    v[2].tex_coord = {u1, v3};
-    v[3].position = {x0, y3};
-    v[3].tex_coord = {u0, v3};
-    queued.bounds = to;
-    return true;
-}
-
-void SdlRenderBackend::Submit(const Batch& drawn) {
-    const int quads = drawn.quadCount();
-    if (quads == 0) {
-        return;
-    }
-    EnsureQuadIndices(batch->indices, quads);
-    if (drawn.texture) {
-        SDL_SetTextureBlendMode(drawn.texture, ToSdl(drawn.blend));
+void SdlRenderBackend::Submit(SDL_Texture* texture, BlendMode blend, const std::optional<PixelRect>& clip,
+                              std::span<const SDL_Vertex> vertices) {
+    const auto quads = static_cast<int>(vertices.size() / 4);
+    EnsureQuadIndices(indices, quads);
+    const SDL_Rect rect = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+    SDL_RenderSetClipRect(renderer, clip ? &rect : nullptr);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, ToSdl(blend));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer, ToSdl(drawn.blend));
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(blend));
     }
-    SDL_RenderGeometry(renderer, drawn.texture, drawn.vertices.data(), quads * 4, batch->indices.data(),
-                       quads * 6);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), quads * 4, indices.data(), quads * 6);
     ++geometryCalls;
 }
 
 void SdlRenderBackend::Flush() {
-    if (queue.empty()) {
-        return;
-    }
-    HideCovered();
-    int appliedClip = -1;
-    batch->vertices.clear();
-    for (const Queued& queued : queue) {
-        if (queued.hidden) {
-            continue;
-        }
-        const bool sameBatch = batch->quadCount() > 0 && batch->texture == queued.texture &&
-                               batch->blend == queued.blend && appliedClip == queued.clip;
-        if (!sameBatch) {
-            Submit(*batch);
-            batch->vertices.clear();
-            batch->texture = queued.texture;
-            batch->blend = queued.blend;
-        }
-        if (appliedClip != queued.clip) {
-            appliedClip = queued.clip;
-            const std::optional<PixelRect>& clip = clips[static_cast<std::size_t>(queued.clip)];
-            const SDL_Rect rect = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
-            SDL_RenderSetClipRect(renderer, clip ? &rect : nullptr);
-        }
-        batch->vertices.insert(batch->vertices.end(), std::begin(queued.corners), std::end(queued.corners));
-    }
-    Submit(*batch);
-    batch->vertices.clear();
-    queue.clear();
-    clips.erase(clips.begin(), clips.end() - 1);
+    queue->Drain([this](SDL_Texture* texture, BlendMode blend, const std::optional<PixelRect>& clip,
+                       std::span<const SDL_Vertex> vertices) { Submit(texture, blend, clip, vertices); });
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) {

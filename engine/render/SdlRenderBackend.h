@@ -9,12 +9,16 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SvgRasteriser.h"
 
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
+
+class QuadQueue;
 
 // Draws with SDL_Renderer. Small textures (sprites, glyph pages) share atlas pages, so quads of many
 // pictures go out in one SDL_RenderGeometry call. A frame's quads are held until the frame is shown
@@ -55,14 +59,12 @@ public:
     // The SDL calls made for quads so far (each draws one batch).
     long long geometryCallCount() const { return geometryCalls; }
     // Quads left out so far because opaque quads drawn later hid them.
-    long long hiddenQuadCount() const { return hiddenQuads; }
+    long long hiddenQuadCount() const;
     // Atlas pages in use.
     int atlasPageCount() const;
 
 private:
     struct Entry;
-    struct Queued;
-    struct Batch;
 
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, PixelSize output);
     TextureId Adopt(const Entry& entry);
@@ -74,9 +76,8 @@ private:
     // Draws into the window directly when it is the frame's size, else into the frame texture.
     bool ChooseTarget();
     void Flush();
-    void HideCovered();
-    static bool Reframe(Queued& queued, PixelRect to);
-    void Submit(const Batch& batch);
+    void Submit(SDL_Texture* texture, BlendMode blend, const std::optional<PixelRect>& clip,
+                std::span<const SDL_Vertex> vertices);
 
     SDL_Renderer* renderer;
     SDL_Surface* surface;
@@ -88,11 +89,9 @@ private:
     std::uint32_t nextTexture = 1;
     AtlasPacker atlas{atlasPageSize, 1};
     std::vector<SDL_Texture*> pages;
-    std::vector<Queued> queue;
-    std::vector<std::optional<PixelRect>> clips;
-    std::unique_ptr<Batch> batch;
+    std::unique_ptr<QuadQueue> queue;
+    std::vector<int> indices;
     long long geometryCalls = 0;
-    long long hiddenQuads = 0;
 };
 
 }  // namespace engine

@@ -119,6 +119,58 @@ INSTANTIATE_TEST_SUITE_P(
                       HidingCase{"ClippedToTheCoveredPart", Rgba::White(), {20, 20, 40, 140}, PixelRect{0, 0, 90, 100},
                                  true}));
 
+struct TrimCase {
+    const char* name;
+    std::vector<PixelRect> opaque;
+    PixelRect rect;
+    bool trimmed;
+    PixelRect left;
+};
+
+void PrintTo(const TrimCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Trims : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(Trims, CutOnlySidesCoveredAcrossTheWholeRectangle) {
+    const TrimCase& c = GetParam();
+    Occluders occluders;
+    for (const PixelRect& rect : c.opaque) {
+        occluders.Add(rect);
+    }
+    PixelRect rect = c.rect;
+    EXPECT_EQ(occluders.Trim(rect), c.trimmed);
+    EXPECT_EQ(rect, c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, Trims,
+    ::testing::Values(TrimCase{"TopAndBottomLeaveTheSeam", {{0, 0, 100, 48}, {0, 52, 100, 48}}, {10, 0, 80, 100},
+                               true, {10, 48, 80, 4}},
+                      TrimCase{"LeftSide", {{0, 0, 30, 100}}, {10, 10, 50, 50}, true, {30, 10, 30, 50}},
+                      TrimCase{"NarrowerThanTheRectangle", {{20, 0, 30, 100}}, {10, 10, 50, 50}, false, {10, 10, 50, 50}},
+                      TrimCase{"InTheMiddleOnly", {{0, 40, 100, 10}}, {10, 10, 50, 50}, false, {10, 10, 50, 50}},
+                      TrimCase{"NothingLeft", {{0, 0, 100, 50}, {0, 50, 100, 50}}, {0, 0, 100, 100}, true,
+                               {0, 100, 100, 0}}));
+
+// A backdrop under two opaque strips keeps only the rows of the seam between them.
+TEST_F(OffscreenFrame, APartlyHiddenBackdropStillShowsBetweenTheStrips) {
+    std::vector<std::uint8_t> white(130 * 130 * 4, 255);
+    const TextureId strip = backend->CreateTexture(130, 130, white);
+    backend->Clear(Rgba::Black());
+    const long long hiddenBefore = backend->hiddenQuadCount();
+    backend->FillRect(0.0f, 0.0f, 90.0f, 160.0f, Rgba{0.0f, 0.0f, 1.0f, 1.0f});
+    backend->DrawQuad(Quad::FromRect(0, -10, 90, 80), strip, {}, Rgba::White(), BlendMode::Alpha);
+    backend->DrawQuad(Quad::FromRect(0, 90, 90, 80), strip, {}, Rgba::White(), BlendMode::Alpha);
+    std::string error;
+    ASSERT_TRUE(backend->ReadPixels(frame, error)) << error;
+    EXPECT_EQ(backend->hiddenQuadCount(), hiddenBefore) << "cut down, not left out";
+    EXPECT_TRUE(At(45, height - 1 - 80).Near(0, 0, 255, 0)) << At(45, height - 1 - 80);
+    EXPECT_TRUE(At(45, height - 1 - 30).Near(255, 255, 255, 0)) << At(45, height - 1 - 30);
+    EXPECT_TRUE(At(45, height - 1 - 120).Near(255, 255, 255, 0)) << At(45, height - 1 - 120);
+}
+
 TEST_F(OffscreenFrame, QuadsOutsideTheFrameOrTheirClipAreNotDrawn) {
     backend->Clear(Rgba::Black());
     const long long before = backend->geometryCallCount();
