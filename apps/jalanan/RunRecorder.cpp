@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/replay/ReplayCodec.h"
 #include "game/replay/ReplayFolder.h"
 #include "game/replay/RunSavedValues.h"
 
@@ -41,6 +42,10 @@ void RunRecorder::BeginFrame(float length) {
 void RunRecorder::EndFrame(const engine::Scene& active) {
     if (run) {
         run->EndFrame();
+        // A replay holds only so many frames; a ride left running longer keeps its first ones.
+        if (run->result().frames >= static_cast<int>(ReplayCodec::maxFrames)) {
+            EndRun();
+        }
     }
     if (&active == lastActive) {
         return;

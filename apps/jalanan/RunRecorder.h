@@ -8,7 +8,7 @@
 #include "game/replay/RunSession.h"
 
 // Records every run of the riding scene, from the frame boundary at which the scene became active
-// until it is left or the program ends, and saves it to the replays folder beside the saved data,
+// until it is left, the program ends or the replay is full, and saves it to the replays folder beside the saved data,
 // keeping the last runs. Prints each finished run's summary line. The first run plays on the
 // program's seed, each later one on its own seed drawn from it.
 class RunRecorder : public RunDriver {
