@@ -70,10 +70,13 @@ bool IsShown(const SceneObject* object) {
     return object && !object->IsDestroyed() && object->activeInHierarchy();
 }
 
-const std::string& TextIn(const SceneObject& object) {
-    static const std::string none = "<no text>";
-    const Text* text = object.GetComponentInChildren<Text>();
-    return text ? text->text : none;
+// The first text shown in an object, depth first.
+std::string TextIn(const SceneObject* object) {
+    if (!IsShown(object)) {
+        return "<not shown>";
+    }
+    const Text* text = object->GetComponentInChildren<Text>();
+    return text ? text->text : "<no text>";
 }
 
 // Every text shown inside an object, in child order.
@@ -148,8 +151,8 @@ protected:
         const CanvasMenuManager& menu = *CanvasMenuManager::Ins();
         EXPECT_TRUE(IsShown(menu.layerCanvas.front()));
         EXPECT_TRUE(Shown("Button Play"));
-        EXPECT_EQ(TextIn(*Shown("Play Caption")), "MAIN");
-        EXPECT_EQ(TextIn(*Shown("Best Score Caption")), "SKOR TERBAIK");
+        EXPECT_EQ(TextIn(Shown("Play Caption")), "MAIN");
+        EXPECT_EQ(TextIn(Shown("Best Score Caption")), "SKOR TERBAIK");
         EXPECT_EQ(menu.textUserScore->text, bestScore);
     }
 
@@ -157,8 +160,8 @@ protected:
     void ExpectCountdownThenPlay() {
         const SceneObject* panel = Shown("Panel Cooldown");
         ASSERT_TRUE(panel);
-        EXPECT_EQ(TextIn(*Shown("Cooldown Title")), "BERSIAP!");
-        EXPECT_EQ(TextIn(*Shown("Cooldown Hint")), "Geser jari untuk menyetir, tahan untuk menembak");
+        EXPECT_EQ(TextIn(Shown("Cooldown Title")), "BERSIAP!");
+        EXPECT_EQ(TextIn(Shown("Cooldown Hint")), "Geser jari untuk menyetir, tahan untuk menembak");
         std::vector<std::string> counts;
         const Text& count = *InterfaceManager::Ins()->cooldownText;
         ASSERT_TRUE(game.FramesUntil(
@@ -180,10 +183,10 @@ protected:
         const InterfaceManager& ui = *InterfaceManager::Ins();
         ASSERT_TRUE(game.FramesUntil([&] { return IsShown(ui.*page); }, runLimit)) << subtitle;
         EXPECT_EQ(engine::Time::timeScale, 0.0f);
-        EXPECT_EQ(TextIn(*Shown("Upgrade Frame")), "NAIK LEVEL!");
-        EXPECT_EQ(TextIn(*(ui.*page)), subtitle);
+        EXPECT_EQ(TextIn(Shown("Upgrade Frame")), "NAIK LEVEL!");
+        EXPECT_EQ(TextIn(ui.*page), subtitle);
         for (const auto& [button, offer] : cards) {
-            EXPECT_EQ(TextIn((ui.*button)->gameObject()), offer);
+            EXPECT_EQ(TextIn(&(ui.*button)->gameObject()), offer);
         }
     }
 
@@ -191,7 +194,7 @@ protected:
     void ExpectHealthTurnedDown() {
         const SceneObject* panel = game.scene().Find(RidingDevPanel::panelName);
         ASSERT_TRUE(game.FramesUntil([&] { return IsShown(panel); }, 10 * 60));
-        EXPECT_EQ(TextIn(*Shown("Dev Frame")), "ALAT PENGEMBANG");
+        EXPECT_EQ(TextIn(Shown("Dev Frame")), "ALAT PENGEMBANG");
         ASSERT_TRUE(game.FramesUntil([&] { return !IsShown(panel); }, 10 * 60));
         EXPECT_EQ(game.scene().FindObjectOfType<DevTools>()->txtHP->text, "HP : 1");
         EXPECT_EQ(GameManager::Ins()->GetValuePlayerHP(), 1);
@@ -212,9 +215,9 @@ protected:
         EXPECT_TRUE(game.ads().IsShowingFullScreenAd()) << "the interstitial covers the game-over panel";
         EXPECT_TRUE(Shown("HouseAd"));
         EXPECT_FALSE(IsShown(ui.playerHudParents.front())) << "the HUD is hidden";
-        EXPECT_EQ(TextIn(*Shown("Gameover Frame")), "PERMAINAN BERAKHIR");
-        EXPECT_EQ(TextIn(*Shown("Money Title")), "UANG TERKUMPUL");
-        EXPECT_EQ(TextIn(*Shown("Button Revive")), "HIDUP LAGI");
+        EXPECT_EQ(TextIn(Shown("Gameover Frame")), "PERMAINAN BERAKHIR");
+        EXPECT_EQ(TextIn(Shown("Money Title")), "UANG TERKUMPUL");
+        EXPECT_EQ(TextIn(Shown("Button Revive")), "HIDUP LAGI");
         money = run.updateMoney;
         EXPECT_GT(money, 0) << "enemies were shot";
         const std::string total = "Rp." + ShortMoney(money, "");
@@ -272,8 +275,14 @@ protected:
         const CanvasMenuManager& menu = *CanvasMenuManager::Ins();
         const std::string name = menu.textUserId->text;
         const SceneObject* panel = game.scene().Find(MenuRanking::panelName);
-        ASSERT_TRUE(FramesUntilAnswered([&] { return IsShown(panel) && IsShown(menu.panelRanking); }));
-        EXPECT_EQ(TextIn(*panel), "PERINGKAT");
+        // The rows stand shown from the last visit until the menu publishes; the fresh board has the player.
+        const auto boardHasThePlayer = [&] {
+            return std::any_of(menu.listTextUserId.begin(), menu.listTextUserId.end(),
+                               [&](const Text* label) { return label->text.ends_with(". " + name); });
+        };
+        ASSERT_TRUE(FramesUntilAnswered(
+            [&] { return IsShown(panel) && IsShown(menu.panelRanking) && boardHasThePlayer(); }));
+        EXPECT_EQ(TextIn(panel), "PERINGKAT");
 
         std::vector<std::pair<std::string, int>> board = OtherPlayers();
         board.emplace_back(name, best);
