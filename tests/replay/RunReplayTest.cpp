@@ -16,6 +16,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/managers/SaveDataString.h"
+#include "game/managers/SceneLinkManager.h"
 #include "game/replay/RecordedWindow.h"
 #include "game/replay/ReplayComparison.h"
 #include "game/replay/ReplayInput.h"
@@ -80,9 +81,14 @@ protected:
             engine::SceneManager::Frame(MeasuredFrame(frame));
         }
         engine::Random::Range(0, 1000);
-        engine::SceneManager::LoadScene("Riding");
-        engine::Input::BeginFrame();
-        engine::SceneManager::Frame(MeasuredFrame(200));
+        // The way a player gets there: the menu's scene link fades out and loads the ride in the
+        // background, a few steps a frame.
+        SceneLinkManager::Ins()->LoadIndexScene(1);
+        for (int frame = 200; frame < 600 && engine::SceneManager::GetActiveScene().name() != "Riding";
+             ++frame) {
+            engine::Input::BeginFrame();
+            engine::SceneManager::Frame(MeasuredFrame(frame));
+        }
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Riding");
         RunSession run(engine::SceneManager::GetActiveScene(), seed, RunSavedValues::Capture());
         for (int frame = 0; frame < runFrames; ++frame) {
