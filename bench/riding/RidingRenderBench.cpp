@@ -4,7 +4,15 @@
 // waiting for the frame to be finished), and through SDL's software renderer into memory, as
 // headless screenshots are drawn. Each frame's draw calls are counted: a call is made at every change
 // of texture or blend mode, so the count is the frame's texture switches. The simulation between the
-// frames is not timed. --frames=N and --warm-up=N set the run's length (120 timed frames after 30).
+// frames is not timed; quads the backend left out because opaque ones drawn later hid them are
+// counted too. --frames=N and --warm-up=N set the run's length (120 timed frames after 30).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
 #include "bench/riding/RidingLoad.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/RunLength.h"
@@ -13,13 +21,6 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextureCache.h"
 #include "game/util/GameAssets.h"
-
-#include <benchmark/benchmark.h>
-
-#include <SDL.h>
-#include <chrono>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -76,6 +77,7 @@ void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, S
         WaitForTheFrame(window);
     }
     long long drawCalls = 0;
+    const long long hiddenBefore = backend.hiddenQuadCount();
     long allocations = 0;
     for (auto _ : state) {
         load.TopUp();
@@ -93,6 +95,8 @@ void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, S
     const auto frames = static_cast<double>(state.iterations());
     state.counters["texture switches/frame"] = static_cast<double>(drawCalls) / frames;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["hidden quads/frame"] =
+        static_cast<double>(backend.hiddenQuadCount() - hiddenBefore) / frames;
     state.counters["world quads"] = load.riding().Service<engine::RenderService>().lastWorldDraws().size();
 }
 

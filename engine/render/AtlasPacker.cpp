@@ -32,7 +32,8 @@ std::optional<AtlasPacker::Place> AtlasPacker::Reserve(int width, int height) {
         page.cursorX = 0;
         page.rowHeight = 0;
     }
-    const Place place{static_cast<int>(chosen), {page.cursorX + gutter, page.cursorY + gutter, width, height}};
+    const Place place{static_cast<int>(chosen),
+                      {page.cursorX + gutter, page.cursorY + gutter, width, height}};
     page.cursorX += paddedWidth;
     page.rowHeight = std::max(page.rowHeight, paddedHeight);
     ++page.pictures;

@@ -73,7 +73,8 @@ void QuadQueue::HideCovered() {
     Occluders occluders;
     for (auto queued = queue.rbegin(); queued != queue.rend(); ++queued) {
         PixelRect shown = queued->bounds;
-        if (occluders.Cover(shown) || (queued->upright && occluders.Trim(shown) && !Reframe(*queued, shown))) {
+        if (occluders.Cover(shown) ||
+            (queued->upright && occluders.Trim(shown) && !Reframe(*queued, shown))) {
             queued->hidden = true;
             ++hidden;
         } else if (queued->covers) {

@@ -69,7 +69,11 @@ UvRect WithinPart(PixelRect part, PixelSize whole, UvRect uv) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window,
                                    PixelSize output)
-    : renderer(renderer), surface(surface), window(window), output(output), queue(std::make_unique<QuadQueue>()) {
+    : renderer(renderer),
+      surface(surface),
+      window(window),
+      output(output),
+      queue(std::make_unique<QuadQueue>()) {
     indices.reserve(reservedQuads * 6);
     EnsureQuadIndices(indices, static_cast<int>(reservedQuads));
 }
@@ -154,7 +158,8 @@ long long SdlRenderBackend::hiddenQuadCount() const {
 }
 
 int SdlRenderBackend::atlasPageCount() const {
-    return static_cast<int>(std::count_if(pages.begin(), pages.end(), [](SDL_Texture* page) { return page; }));
+    return static_cast<int>(
+        std::count_if(pages.begin(), pages.end(), [](SDL_Texture* page) { return page; }));
 }
 
 TextureId SdlRenderBackend::Adopt(const Entry& entry) {
@@ -188,7 +193,7 @@ SDL_Texture* SdlRenderBackend::Page(int page) {
 }
 
 std::optional<SdlRenderBackend::Entry> SdlRenderBackend::Place(int width, int height, const void* rgba,
-                                                                int pitch) {
+                                                               int pitch) {
     Entry entry;
     entry.region = {0, 0, width, height};
     std::optional<AtlasPacker::Place> place;
@@ -392,7 +397,7 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, BlendMode blend, const std::
 
 void SdlRenderBackend::Flush() {
     queue->Drain([this](SDL_Texture* texture, BlendMode blend, const std::optional<PixelRect>& clip,
-                       std::span<const SDL_Vertex> vertices) { Submit(texture, blend, clip, vertices); });
+                        std::span<const SDL_Vertex> vertices) { Submit(texture, blend, clip, vertices); });
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) {

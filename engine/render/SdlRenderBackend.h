@@ -9,7 +9,6 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SvgRasteriser.h"
 
-
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;

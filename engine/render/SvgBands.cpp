@@ -117,7 +117,8 @@ std::string Number(float value) {
 std::vector<SvgBands::Band> SvgBands::Split(std::string_view svg, int widthPixels, int heightPixels,
                                             int bandCount) {
     const std::optional<RootTag> root = ReadRootTag(svg);
-    if (!root || bandCount < 1 || widthPixels <= 0 || heightPixels <= 0 || root->Find("preserveAspectRatio")) {
+    if (!root || bandCount < 1 || widthPixels <= 0 || heightPixels <= 0 ||
+        root->Find("preserveAspectRatio")) {
         return {};
     }
     const auto widthText = root->Find("width");

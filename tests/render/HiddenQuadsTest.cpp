@@ -112,12 +112,13 @@ TEST_P(HiddenQuads, AreLeftOutOnlyWhenNothingOfThemShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, HiddenQuads,
-    ::testing::Values(HidingCase{"Inside", Rgba::White(), {20, 20, 40, 40}, std::nullopt, true},
-                      HidingCase{"UnderTheSoftRim", Rgba::White(), {0, 20, 40, 40}, std::nullopt, false},
-                      HidingCase{"PastTheOpaquePart", Rgba::White(), {20, 90, 40, 40}, std::nullopt, false},
-                      HidingCase{"SeenThrough", Rgba{1.0f, 1.0f, 1.0f, 0.5f}, {20, 20, 40, 40}, std::nullopt, false},
-                      HidingCase{"ClippedToTheCoveredPart", Rgba::White(), {20, 20, 40, 140}, PixelRect{0, 0, 90, 100},
-                                 true}));
+    ::testing::Values(
+        HidingCase{"Inside", Rgba::White(), {20, 20, 40, 40}, std::nullopt, true},
+        HidingCase{"UnderTheSoftRim", Rgba::White(), {0, 20, 40, 40}, std::nullopt, false},
+        HidingCase{"PastTheOpaquePart", Rgba::White(), {20, 90, 40, 40}, std::nullopt, false},
+        HidingCase{"SeenThrough", Rgba{1.0f, 1.0f, 1.0f, 0.5f}, {20, 20, 40, 40}, std::nullopt, false},
+        HidingCase{
+            "ClippedToTheCoveredPart", Rgba::White(), {20, 20, 40, 140}, PixelRect{0, 0, 90, 100}, true}));
 
 struct TrimCase {
     const char* name;
@@ -146,13 +147,17 @@ TEST_P(Trims, CutOnlySidesCoveredAcrossTheWholeRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, Trims,
-    ::testing::Values(TrimCase{"TopAndBottomLeaveTheSeam", {{0, 0, 100, 48}, {0, 52, 100, 48}}, {10, 0, 80, 100},
-                               true, {10, 48, 80, 4}},
-                      TrimCase{"LeftSide", {{0, 0, 30, 100}}, {10, 10, 50, 50}, true, {30, 10, 30, 50}},
-                      TrimCase{"NarrowerThanTheRectangle", {{20, 0, 30, 100}}, {10, 10, 50, 50}, false, {10, 10, 50, 50}},
-                      TrimCase{"InTheMiddleOnly", {{0, 40, 100, 10}}, {10, 10, 50, 50}, false, {10, 10, 50, 50}},
-                      TrimCase{"NothingLeft", {{0, 0, 100, 50}, {0, 50, 100, 50}}, {0, 0, 100, 100}, true,
-                               {0, 100, 100, 0}}));
+    ::testing::Values(
+        TrimCase{"TopAndBottomLeaveTheSeam",
+                 {{0, 0, 100, 48}, {0, 52, 100, 48}},
+                 {10, 0, 80, 100},
+                 true,
+                 {10, 48, 80, 4}},
+        TrimCase{"LeftSide", {{0, 0, 30, 100}}, {10, 10, 50, 50}, true, {30, 10, 30, 50}},
+        TrimCase{"NarrowerThanTheRectangle", {{20, 0, 30, 100}}, {10, 10, 50, 50}, false, {10, 10, 50, 50}},
+        TrimCase{"InTheMiddleOnly", {{0, 40, 100, 10}}, {10, 10, 50, 50}, false, {10, 10, 50, 50}},
+        TrimCase{
+            "NothingLeft", {{0, 0, 100, 50}, {0, 50, 100, 50}}, {0, 0, 100, 100}, true, {0, 100, 100, 0}}));
 
 // A backdrop under two opaque strips keeps only the rows of the seam between them.
 TEST_F(OffscreenFrame, APartlyHiddenBackdropStillShowsBetweenTheStrips) {

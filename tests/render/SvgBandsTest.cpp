@@ -114,7 +114,9 @@ TEST_P(StretchedRasters, FillExactlyTheSizeAskedFor) {
     ASSERT_EQ(drawn->w, c.width);
     ASSERT_EQ(drawn->h, c.height);
     ASSERT_EQ(drawn->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
-    auto at = [&](int x, int y) { return static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch + x * 4; };
+    auto at = [&](int x, int y) {
+        return static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch + x * 4;
+    };
     const int middle = c.height / 2;
     for (int x : {0, c.width / 2, c.width - 1}) {
         for (int y : {0, middle - 2}) {
@@ -128,15 +130,17 @@ TEST_P(StretchedRasters, FillExactlyTheSizeAskedFor) {
     }
 }
 
-const std::string halves = R"(<rect width="16" height="8" fill="#ff0000"/><rect y="8" width="16" height="8" fill="#0000ff"/></svg>)";
+const std::string halves =
+    R"(<rect width="16" height="8" fill="#ff0000"/><rect y="8" width="16" height="8" fill="#0000ff"/></svg>)";
 
 INSTANTIATE_TEST_SUITE_P(
     Svg, StretchedRasters,
-    ::testing::Values(Stretch{"Tall", R"(<svg width="16" height="16">)" + halves, 40, 300},
-                      Stretch{"WideInBands", R"(<svg width="16" height="16">)" + halves, 900, 400},
-                      Stretch{"TallInBands", R"(<svg width="16" height="16" viewBox="0 0 16 16">)" + halves, 320, 1400},
-                      Stretch{"OwnAspectRuleResampled",
-                              R"(<svg width="16" height="16" preserveAspectRatio="xMidYMid">)" + halves, 60, 200}));
+    ::testing::Values(
+        Stretch{"Tall", R"(<svg width="16" height="16">)" + halves, 40, 300},
+        Stretch{"WideInBands", R"(<svg width="16" height="16">)" + halves, 900, 400},
+        Stretch{"TallInBands", R"(<svg width="16" height="16" viewBox="0 0 16 16">)" + halves, 320, 1400},
+        Stretch{"OwnAspectRuleResampled",
+                R"(<svg width="16" height="16" preserveAspectRatio="xMidYMid">)" + halves, 60, 200}));
 
 struct Uncut {
     const char* name;
