@@ -1,9 +1,12 @@
 // Load on the leaderboard service over loopback: submissions, fetches of a full board, and a mix of
-// nine fetches to one submission, from 1, 4, 8 and 16 clients at once. Each runs against every store:
-// SQLite and Redis with the service in this process, and Redis behind one and behind two service
-// programs (the clients split between the two). Reports requests per second (items_per_second) and
-// the median and 99th-percentile latency of one request.
+// nine fetches to one submission, from 1, 4, 16 and 64 clients at once, each client on a kept-alive
+// connection of its own. Each runs against every store: SQLite and Redis with the service in this
+// process, and Redis behind one and behind two service programs (the clients split between the two).
+// Every run starts on a fresh board of a hundred entries, so its numbers do not depend on the runs
+// before it. Reports requests per second (items_per_second) and the median and 99th-percentile
+// latency of one request over the requests of all clients together.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <spdlog/sinks/null_sink.h>
 
@@ -25,7 +28,11 @@
 
 namespace {
 
-constexpr int requestsPerClient = 3000;
+// Requests of one run, shared out between its clients: enough for a steady 99th percentile, few
+// enough that submissions to SQLite, which take one at a time, finish in seconds.
+constexpr int requestsPerRun = 24000;
+constexpr int seedEntries = 100;
+const std::vector<int> clientCounts = {1, 4, 16, 64};
 
 // One service in this process over the given store, with the write limit off; its log lines are
 // formatted but go nowhere, as the programs' go to /dev/null, so the numbers hold the service's own
@@ -50,29 +57,30 @@ private:
     int port = 0;
 };
 
-// Where a benchmark sends its requests: client thread i uses ports[i % ports.size()]. Each target
-// has a board of its own.
+// Where a benchmark sends its requests: client thread i uses ports[i % ports.size()].
 struct Target {
     std::string name;
     std::vector<int> ports;
-    std::string boardPath;
 };
 
-using Request = std::function<httplib::Result(httplib::Client&, const Target&, int thread, int request)>;
+using Request =
+    std::function<httplib::Result(httplib::Client&, const std::string& boardPath, int thread, int request)>;
 
-httplib::Result Submit(httplib::Client& client, const Target& target, int thread, int request) {
+httplib::Result Submit(httplib::Client& client, const std::string& boardPath, int thread, int request) {
     const std::string body = "{\"name\":\"T" + std::to_string(thread) + "N" + std::to_string(request % 500) +
                              "\",\"score\":" + std::to_string(request) + "}";
-    return client.Post(target.boardPath, body, "application/json");
+    return client.Post(boardPath, body, "application/json");
 }
 
-httplib::Result Fetch(httplib::Client& client, const Target& target, int, int) {
-    return client.Get(target.boardPath + "?limit=100");
+httplib::Result Fetch(httplib::Client& client, const std::string& boardPath, int, int) {
+    return client.Get(boardPath + "?limit=100");
 }
 
-httplib::Result Mixed(httplib::Client& client, const Target& target, int thread, int request) {
-    return request % 10 == 0 ? Submit(client, target, thread, request)
-                             : Fetch(client, target, thread, request);
+// Each client submits on a turn of its own, so the submissions of clients that started together do
+// not all arrive at once.
+httplib::Result Mixed(httplib::Client& client, const std::string& boardPath, int thread, int request) {
+    return (request + thread) % 10 == 0 ? Submit(client, boardPath, thread, request)
+                                        : Fetch(client, boardPath, thread, request);
 }
 
 httplib::Client ClientFor(int port) {
@@ -84,18 +92,6 @@ httplib::Client ClientFor(int port) {
     return client;
 }
 
-// A full board before the clients start, so every fetch returns a hundred rows.
-void Seed(const Target& target) {
-    httplib::Client client = ClientFor(target.ports.front());
-    for (int i = 0; i < 100; ++i) {
-        const std::string body =
-            "{\"name\":\"Seed" + std::to_string(i) + "\",\"score\":" + std::to_string(i * 100) + "}";
-        if (!client.Post(target.boardPath, body, "application/json")) {
-            throw std::runtime_error("cannot seed the board of " + target.name);
-        }
-    }
-}
-
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) {
         return 0.0;
@@ -105,31 +101,88 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[rank];
 }
 
-void RunRequests(benchmark::State& state, const Target& target, const Request& request) {
+// What the clients of one run share: its board and every request's latency. Thread 0 prepares it
+// before the timed loop and reads it after; Google Benchmark holds every thread at the start and the
+// end of that loop, so no other thread touches it meanwhile.
+class SharedRun {
+public:
+    // A board no run has used yet, holding a hundred entries, so every fetch returns a hundred rows.
+    // False when the service refuses them.
+    bool Prepare(const Target& target, int threads) {
+        // Counted over every run, as the Redis runs all share one Redis.
+        static long boardsUsed = 0;
+        boardPath = fmt::format("/api/boards/{:064x}/entries", ++boardsUsed);
+        httplib::Client client = ClientFor(target.ports.front());
+        for (int i = 0; i < seedEntries; ++i) {
+            const std::string body =
+                "{\"name\":\"Seed" + std::to_string(i) + "\",\"score\":" + std::to_string(i * 100) + "}";
+            const httplib::Result result = client.Post(boardPath, body, "application/json");
+            if (!result || result->status != 200) {
+                return ready = false;
+            }
+        }
+        microseconds.assign(static_cast<std::size_t>(threads), {});
+        for (std::vector<double>& latencies : microseconds) {
+            latencies.reserve(requestsPerRun / static_cast<std::size_t>(threads));
+        }
+        return ready = true;
+    }
+
+    bool Ready() const { return ready; }
+
+    const std::string& BoardPath() const { return boardPath; }
+
+    void Record(int thread, double latency) {
+        microseconds[static_cast<std::size_t>(thread)].push_back(latency);
+    }
+
+    // Over the requests of every client.
+    double Percentile(double fraction) const {
+        std::vector<double> all;
+        for (const std::vector<double>& latencies : microseconds) {
+            all.insert(all.end(), latencies.begin(), latencies.end());
+        }
+        return ::Percentile(std::move(all), fraction);
+    }
+
+private:
+    bool ready = false;
+    std::string boardPath;
+    std::vector<std::vector<double>> microseconds;
+};
+
+void RunRequests(benchmark::State& state, const Target& target, const Request& request, SharedRun& run) {
     const int thread = state.thread_index();
+    if (thread == 0) {
+        run.Prepare(target, state.threads());
+    }
     httplib::Client client = ClientFor(target.ports[static_cast<std::size_t>(thread) % target.ports.size()]);
-    std::vector<double> microseconds;
-    microseconds.reserve(requestsPerClient);
+    // Opens the connection before the clock starts, as a client that has been talking for a while has.
+    const bool connected = static_cast<bool>(client.Get("/health"));
+    bool failed = !connected;
     int sent = 0;
     for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        const httplib::Result result = request(client, target, thread, sent++);
-        microseconds.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
-        if (!result || result->status != 200) {
-            state.SkipWithError("a request failed");
-            break;
+        // After a failure the loop runs out without sending: leaving it early would leave the other
+        // threads waiting at its end.
+        if (failed || !run.Ready()) {
+            continue;
         }
+        const auto begin = std::chrono::steady_clock::now();
+        const httplib::Result result = request(client, run.BoardPath(), thread, sent++);
+        run.Record(
+            thread,
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        failed = !result || result->status != 200;
+    }
+    if (failed || !run.Ready()) {
+        state.SkipWithError(failed ? "a request failed" : "the board could not be prepared");
+        return;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["p50_us"] =
-        benchmark::Counter(Percentile(microseconds, 0.50), benchmark::Counter::kAvgThreads);
-    state.counters["p99_us"] =
-        benchmark::Counter(Percentile(microseconds, 0.99), benchmark::Counter::kAvgThreads);
-}
-
-std::string BoardPath(char variant) {
-    return "/api/boards/" + std::string(64, variant) + "/entries";
+    if (thread == 0) {
+        state.counters["p50_us"] = run.Percentile(0.50);
+        state.counters["p99_us"] = run.Percentile(0.99);
+    }
 }
 
 void Register(const std::vector<Target>& targets) {
@@ -137,15 +190,16 @@ void Register(const std::vector<Target>& targets) {
         {"Submit", Submit}, {"Fetch", Fetch}, {"Mixed", Mixed}};
     for (const auto& [requestName, request] : requests) {
         for (const Target& target : targets) {
-            benchmark::RegisterBenchmark(
-                (requestName + "/" + target.name).c_str(),
-                [&target, request](benchmark::State& state) { RunRequests(state, target, request); })
-                ->Iterations(requestsPerClient)
-                ->Threads(1)
-                ->Threads(4)
-                ->Threads(8)
-                ->Threads(16)
-                ->UseRealTime();
+            auto run = std::make_shared<SharedRun>();
+            for (const int clients : clientCounts) {
+                benchmark::RegisterBenchmark((requestName + "/" + target.name).c_str(),
+                                             [&target, request, run](benchmark::State& state) {
+                                                 RunRequests(state, target, request, *run);
+                                             })
+                    ->Iterations(requestsPerRun / clients)
+                    ->Threads(clients)
+                    ->UseRealTime();
+            }
         }
     }
 }
@@ -163,7 +217,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     TempFolder folder;
     InProcessService sqlite(std::make_unique<server::SqliteBoardStore>(folder.Path() / "leaderboard.db"));
-    std::vector<Target> targets = {{"sqlite", {sqlite.Port()}, BoardPath('b')}};
+    std::vector<Target> targets = {{"sqlite", {sqlite.Port()}}};
 
     const auto redisProgram = RedisProcess::FindProgram();
     std::unique_ptr<RedisProcess> redis;
@@ -177,15 +231,12 @@ int main(int argc, char** argv) {
             programs.push_back(std::make_unique<LeaderboardProgram>(
                 LEADERBOARD_SERVER_PROGRAM, RedisProgramOptions(*redis), ServerProcess::Output::Discarded));
         }
-        targets.push_back({"redis", {redisService->Port()}, BoardPath('c')});
-        targets.push_back({"redis_1_process", {programs[0]->Port()}, BoardPath('d')});
-        targets.push_back({"redis_2_processes", {programs[1]->Port(), programs[2]->Port()}, BoardPath('e')});
+        targets.push_back({"redis", {redisService->Port()}});
+        targets.push_back({"redis_1_process", {programs[0]->Port()}});
+        targets.push_back({"redis_2_processes", {programs[1]->Port(), programs[2]->Port()}});
     } else {
         std::cerr << "redis-server is not installed (Debian package redis-server): only the SQLite store is "
                      "measured\n";
-    }
-    for (const Target& target : targets) {
-        Seed(target);
     }
     Register(targets);
     benchmark::RunSpecifiedBenchmarks();
