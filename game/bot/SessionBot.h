@@ -37,6 +37,22 @@ public:
         int shortRunFromWave = 0;
     };
 
+    SessionBot(std::uint64_t seed, Habits habits);
+
+    // Decides this frame's pointer, then hands it to the frame.
+    void ReadFrame(engine::InputFrame& frame) override;
+
+    // The autoplay bot that rides the runs.
+    const AutoplayBot& rider() const { return riding; }
+    // Runs started from the menu, revives earned, and rankings read, so far.
+    int runsStarted() const { return runs; }
+    int revivesEarned() const { return revives; }
+    int rankingsRead() const { return rankings; }
+
+    // The words on the house ad's countdown while a rewarded ad has still to earn its reward.
+    static constexpr std::string_view rewardStillComing = "Hadiah dalam";
+
+private:
     // What the bot makes of the screen, in the order it looks.
     enum class Screen {
         // A scene loading or being left, or nothing the bot knows.
@@ -53,24 +69,6 @@ public:
         GameOver,
     };
 
-    SessionBot(std::uint64_t seed, Habits habits);
-
-    // Decides this frame's pointer, then hands it to the frame.
-    void ReadFrame(engine::InputFrame& frame) override;
-
-    // What the bot saw at its last frame.
-    Screen screen() const { return seen; }
-    // The autoplay bot that rides the runs.
-    const AutoplayBot& rider() const { return riding; }
-    // Runs started from the menu, revives earned, and rankings read, so far.
-    int runsStarted() const { return runs; }
-    int revivesEarned() const { return revives; }
-    int rankingsRead() const { return rankings; }
-
-    // The words on the house ad's countdown while a rewarded ad has still to earn its reward.
-    static constexpr std::string_view rewardStillComing = "Hadiah dalam";
-
-private:
     Screen Look() const;
     void Act(engine::InputFrame& frame);
     void CloseAdOnceDone();

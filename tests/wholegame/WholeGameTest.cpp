@@ -361,6 +361,8 @@ TEST_F(WholeGame, FromTheMenuThroughAnUpgradeAGameOverARevivedRunAndBackToTheRan
     EXPECT_EQ(game.bot().revivesEarned(), 1) << "one revive a run: the bot goes back to the menu";
     ASSERT_NO_FATAL_FAILURE(ExpectRankedOnTheMenu(secondMoney));
     EXPECT_EQ(CanvasMenuManager::Ins()->textUserId->text, name) << "the name stays";
+    ASSERT_TRUE(game.FramesUntil([&] { return game.bot().rankingsRead() == 1; }, 10 * 60));
+    EXPECT_TRUE(IsShown(CanvasMenuManager::Ins()->layerCanvas.front())) << "back from the ranking";
     RecordProperty("frames", game.framesRun());
     RecordProperty("money", secondMoney);
 }
