@@ -15,6 +15,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Built by appending: GCC 12's -Wrestrict misreads `"C" + std::to_string(c)` inlined in a thread
+// body at -O2 and fails the release build.
+std::string ClientName(int index) {
+    std::string name = "C";
+    name += std::to_string(index);
+    return name;
+}
+
 void ExpectRefusal(const httplib::Result& result, int status, const json& body) {
     ASSERT_TRUE(result) << httplib::to_string(result.error());
     EXPECT_EQ(result->status, status);
@@ -73,7 +81,7 @@ TEST_F(RedisOutage, ServesEveryRequestAfterARestartOfRedisBetweenRequests) {
     for (int c = 0; c < 4; ++c) {
         clients.emplace_back([this, c] {
             for (int i = 0; i < 5; ++i) {
-                EXPECT_EQ(Submit("C" + std::to_string(c), i)->status, 200);
+                EXPECT_EQ(Submit(ClientName(c), i)->status, 200);
             }
         });
     }
