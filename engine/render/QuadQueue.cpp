@@ -8,6 +8,13 @@ namespace {
 
 constexpr std::size_t reservedQuads = 4096;
 
+SDL_BlendMode Blending(const QuadQueue::Queued& queued) {
+    if (queued.replaces) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return queued.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 QuadQueue::QuadQueue() {
@@ -30,6 +37,7 @@ QuadQueue::Queued& QuadQueue::Add(PixelRect bounds) {
     queued.bounds = bounds;
     queued.covers.reset();
     queued.upright = false;
+    queued.replaces = false;
     queued.hidden = false;
     return queued;
 }
@@ -47,7 +55,7 @@ void QuadQueue::Drain(const Sink& sink) {
     const Queued* first = nullptr;
     auto send = [&] {
         if (first) {
-            sink(first->texture, first->blend, clips[static_cast<std::size_t>(first->clip)], vertices);
+            sink(first->texture, Blending(*first), clips[static_cast<std::size_t>(first->clip)], vertices);
         }
         vertices.clear();
     };
@@ -55,7 +63,7 @@ void QuadQueue::Drain(const Sink& sink) {
         if (queued.hidden) {
             continue;
         }
-        if (!first || first->texture != queued.texture || first->blend != queued.blend ||
+        if (!first || first->texture != queued.texture || Blending(*first) != Blending(queued) ||
             first->clip != queued.clip) {
             send();
             first = &queued;
@@ -83,8 +91,6 @@ void QuadQueue::HideCovered() {
     }
 }
 
-// Moves the edges of an upright quad to the rectangle, keeping every pixel's texel; false when
-// nothing is left.
 bool QuadQueue::Reframe(Queued& queued, PixelRect to) {
     if (to.width <= 0 || to.height <= 0) {
         return false;

@@ -27,11 +27,13 @@ public:
         // The pixels it paints fully opaque, when it is an opaque upright quad.
         std::optional<PixelRect> covers;
         bool upright;
+        // Drawn without blending: every pixel it touches is opaque.
+        bool replaces;
         bool hidden;
     };
-    // Called once per batch with its texture (nullptr for solid colour), blend mode, clip and
-    // vertices (four per quad).
-    using Sink = std::function<void(SDL_Texture*, BlendMode, const std::optional<PixelRect>&,
+    // Called once per batch with its texture (nullptr for solid colour), blending (none when the
+    // batch's pixels are all opaque), clip and vertices (four per quad).
+    using Sink = std::function<void(SDL_Texture*, SDL_BlendMode, const std::optional<PixelRect>&,
                                     std::span<const SDL_Vertex>)>;
 
     QuadQueue();
@@ -42,6 +44,8 @@ public:
     const std::optional<PixelRect>& clip() const { return clips.back(); }
     // A new quad under the current clip, with its bounds already clipped; the caller fills in the rest.
     Queued& Add(PixelRect bounds);
+    // The quad added last.
+    Queued& Last() { return queue.back(); }
     // Forgets the queued quads (the frame is cleared); the clip stays.
     void Drop();
     // Sends what shows to the sink, in order, and empties the queue.
@@ -50,9 +54,12 @@ public:
     // Quads left out so far because opaque quads drawn later hid them.
     long long hiddenCount() const { return hidden; }
 
+    // Moves the edges of an upright quad to the rectangle, keeping every pixel's texel; false when
+    // nothing is left.
+    static bool Reframe(Queued& queued, PixelRect to);
+
 private:
     void HideCovered();
-    static bool Reframe(Queued& queued, PixelRect to);
 
     std::vector<Queued> queue;
     std::vector<std::optional<PixelRect>> clips;

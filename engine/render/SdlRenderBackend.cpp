@@ -39,9 +39,8 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-SDL_BlendMode ToSdl(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
+// Opaque parts at least this large are drawn without blending.
+constexpr long replacedPixels = 64 * 64;
 
 // Six indices per quad in the same two-triangle pattern, so the list only ever grows.
 void EnsureQuadIndices(std::vector<int>& indices, int quads) {
@@ -63,6 +62,33 @@ UvRect WithinPart(PixelRect part, PixelSize whole, UvRect uv) {
     const auto partHeight = static_cast<float>(part.height);
     return {(x + uv.left * partWidth) / width, (y + uv.top * partHeight) / height,
             (x + uv.right * partWidth) / width, (y + uv.bottom * partHeight) / height};
+}
+
+// Blending costs a read of every pixel under the quad; where the picture is opaque, SDL can write
+// without reading. The rim around the opaque part stays blended, as quads of its own.
+void SplitOpaque(QuadQueue& queue) {
+    QuadQueue::Queued whole = queue.Last();
+    const PixelRect inner = *whole.covers;
+    const PixelRect outer = whole.bounds;
+    const int innerBottom = inner.y + inner.height;
+    const int innerRight = inner.x + inner.width;
+    const PixelRect rim[4] = {
+        {outer.x, outer.y, outer.width, inner.y - outer.y},
+        {outer.x, innerBottom, outer.width, outer.y + outer.height - innerBottom},
+        {outer.x, inner.y, inner.x - outer.x, inner.height},
+        {innerRight, inner.y, outer.x + outer.width - innerRight, inner.height},
+    };
+    QuadQueue::Queued& middle = queue.Last();
+    QuadQueue::Reframe(middle, inner);
+    middle.replaces = true;
+    whole.covers.reset();
+    for (const PixelRect& part : rim) {
+        if (part.width > 0 && part.height > 0) {
+            QuadQueue::Queued& edge = queue.Add(part);
+            edge = whole;
+            QuadQueue::Reframe(edge, part);
+        }
+    }
 }
 
 }  // namespace
@@ -105,6 +131,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& 
         return nullptr;
     }
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(renderer, nullptr, &window, output));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    // SDL's software renderer turns each upright quad into a copy of whole texels, so a quad split in
+    // parts could shift a row of texels; it also gains little from skipping the blend.
+    backend->splitOpaque = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     if (!backend->ChooseTarget()) {
         error = std::string("Cannot make the frame texture: ") + SDL_GetError();
         return nullptr;
@@ -371,8 +402,15 @@ void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, 
     // Opaque area of the picture in 0..1 of it: all of a solid quad.
     const PixelSize pictureSize{entry ? entry->region.width : 1, entry ? entry->region.height : 1};
     const UvRect opaque = entry ? WithinPart(*entry->opaque, pictureSize, UvRect{}) : UvRect{};
-    if (const std::optional<PixelRect> covers = QuadPixels::OpaquePart(placed, uv, opaque)) {
-        queued.covers = QuadPixels::Intersect(*covers, bounds);
+    const std::optional<PixelRect> covers = QuadPixels::OpaquePart(placed, uv, opaque);
+    if (!covers) {
+        return;
+    }
+    queued.covers = QuadPixels::Intersect(*covers, bounds);
+    // Only large pictures of their own: small ones on a page would break their batch into pieces.
+    if (splitOpaque && entry && entry->page < 0 &&
+        static_cast<long>(queued.covers->width) * queued.covers->height >= replacedPixels) {
+        SplitOpaque(*queue);
     }
 }
 
@@ -380,24 +418,26 @@ void SdlRenderBackend::SetClipRect(std::optional<PixelRect> clip) {
     queue->SetClip(clip);
 }
 
-void SdlRenderBackend::Submit(SDL_Texture* texture, BlendMode blend, const std::optional<PixelRect>& clip,
+void SdlRenderBackend::Submit(SDL_Texture* texture, const std::optional<PixelRect>& clip,
                               std::span<const SDL_Vertex> vertices) {
     const auto quads = static_cast<int>(vertices.size() / 4);
     EnsureQuadIndices(indices, quads);
     const SDL_Rect rect = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
     SDL_RenderSetClipRect(renderer, clip ? &rect : nullptr);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, ToSdl(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer, ToSdl(blend));
-    }
     SDL_RenderGeometry(renderer, texture, vertices.data(), quads * 4, indices.data(), quads * 6);
     ++geometryCalls;
 }
 
 void SdlRenderBackend::Flush() {
-    queue->Drain([this](SDL_Texture* texture, BlendMode blend, const std::optional<PixelRect>& clip,
-                        std::span<const SDL_Vertex> vertices) { Submit(texture, blend, clip, vertices); });
+    queue->Drain([this](SDL_Texture* texture, SDL_BlendMode blend, const std::optional<PixelRect>& clip,
+                        std::span<const SDL_Vertex> vertices) {
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, blend);
+        }
+        Submit(texture, clip, vertices);
+    });
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) {

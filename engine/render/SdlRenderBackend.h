@@ -75,7 +75,7 @@ private:
     // Draws into the window directly when it is the frame's size, else into the frame texture.
     bool ChooseTarget();
     void Flush();
-    void Submit(SDL_Texture* texture, BlendMode blend, const std::optional<PixelRect>& clip,
+    void Submit(SDL_Texture* texture, const std::optional<PixelRect>& clip,
                 std::span<const SDL_Vertex> vertices);
 
     SDL_Renderer* renderer;
@@ -91,6 +91,8 @@ private:
     std::unique_ptr<QuadQueue> queue;
     std::vector<int> indices;
     long long geometryCalls = 0;
+    // Whether opaque parts of quads are drawn without blending (not with SDL's software renderer).
+    bool splitOpaque = false;
 };
 
 }  // namespace engine

@@ -8,11 +8,13 @@ TextureId SvgRaster::Fetch(TextureCache& cache, const std::string& file, float w
                            float heightPixels) {
     const int wantedWidth = TextureCache::RasterSize(widthPixels);
     const int wantedHeight = TextureCache::RasterSize(heightPixels);
-    if (wantedWidth != width || wantedHeight != height || file != path) {
-        path = file;
+    if (wantedWidth != width || wantedHeight != height || cache.contentsId() != cacheContents ||
+        *path != file) {
         width = wantedWidth;
         height = wantedHeight;
-        const LoadedTexture& loaded = cache.Svg(path, width, height);
+        const LoadedTexture& loaded = cache.Svg(file, width, height);
+        path = &cache.KeptPath(file, width, height);
+        cacheContents = cache.contentsId();
         texture = loaded.Ok() ? loaded.texture : TextureId{};
         // A pending picture is asked for again until it has been loaded.
         if (loaded.pending) {

@@ -19,7 +19,20 @@ constexpr float standInRatio = 1.3f;
 
 }  // namespace
 
-TextureCache::TextureCache(RenderBackend& backend) : backend(backend) {}
+namespace {
+
+std::uint64_t NextContentsId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(RenderBackend& backend) : backend(backend), contents(NextContentsId()) {}
+
+const std::string& TextureCache::KeptPath(const std::string& path, int widthPixels, int heightPixels) const {
+    return entries.find(KeyView(path, widthPixels, heightPixels))->first.path;
+}
 
 std::size_t TextureCache::KeyHash::operator()(const KeyView& key) const {
     const std::size_t sizes =
@@ -135,6 +148,7 @@ void TextureCache::Clear() {
         backend.DestroyTexture(loaded.texture);
     }
     entries.clear();
+    contents = NextContentsId();
 }
 
 int TextureCache::RasterSize(float pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,12 @@ public:
     // which makes loading its art take a fraction of the time.
     void BeginGathering() { gathering = true; }
     void EndGathering();
+
+    // The file name as kept in the entry for (path, size), which must have been asked for; it stays
+    // put until the cache is cleared.
+    const std::string& KeptPath(const std::string& path, int widthPixels, int heightPixels) const;
+    // Differs between any two caches, and after every Clear, so a kept path is known to be still good.
+    std::uint64_t contentsId() const { return contents; }
 
     int entryCount() const { return static_cast<int>(entries.size()); }
     // Releases every texture of the cache (a scene's art is no longer needed).
@@ -80,6 +87,7 @@ private:
 
     RenderBackend& backend;
     std::string assetRoot;
+    std::uint64_t contents;
     bool gathering = false;
     std::vector<SvgRequest> gathered;
     std::unordered_map<Key, LoadedTexture, KeyHash, KeyEqual> entries;
