@@ -123,7 +123,7 @@ void StepCrowd(benchmark::State& state, int idleCopies) {
     }
     state.counters["simulated bodies"] = crowd.simulatedBodies();
     const auto steps = static_cast<double>(state.iterations());
-    state.counters["allocations per step"] = static_cast<double>(allocations) / steps;
+    state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
     state.counters["enemy hits per step"] = static_cast<double>(crowd.enemyHits() - hitsBefore) / steps;
 }
 

@@ -94,7 +94,7 @@ void RunFrames(benchmark::State& state, RenderBackend& backend) {
         crowd.Draw(backend);
         ++frames;
     }
-    state.counters["allocations_per_frame"] =
+    state.counters["allocs/frame"] =
         static_cast<double>(bench::AllocationCounter::Count() - before) / static_cast<double>(frames);
     state.SetItemsProcessed(state.iterations() * (spriteCount + textCount));
 }
