@@ -1,10 +1,10 @@
 // The cost of one frame of the engine core, and proof that a steady frame allocates nothing.
+#include <benchmark/benchmark.h>
+
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

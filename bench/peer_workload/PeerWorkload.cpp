@@ -2,15 +2,14 @@
 // can be set side by side. For each bullet count it warms up, times every frame, and prints one line
 // "jalanan N=... ms_per_frame_median=... hits=..." (hits during the timed frames). A timed frame
 // that allocates is a fault: it is reported on stderr and the program fails.
-#include "bench/peer_workload/PeerWorld.h"
-#include "bench/support/AllocationCounter.h"
-
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
+
+#include "bench/peer_workload/PeerWorld.h"
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 

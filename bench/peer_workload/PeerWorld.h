@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-
-#include <functional>
 
 // The peer workload's scene: N bullets flying up, 50 enemies and 20 pickups falling, all pooled
 // copies of templates with kinematic bodies and colliders, one physics step per 1/60 s frame.

@@ -3,6 +3,10 @@
 // copies must cost nothing, so both cases should take the same time. Every allocation made
 // through operator new during the measured steps is counted.
 
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -10,10 +14,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <benchmark/benchmark.h>
-
-#include <vector>
 
 namespace {
 

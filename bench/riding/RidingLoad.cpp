@@ -1,5 +1,10 @@
 #include "bench/riding/RidingLoad.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Random.h"
@@ -13,10 +18,6 @@
 #include "game/managers/PoolingObjects.h"
 #include "game/managers/PoolingObjectsBullet.h"
 #include "game/scenes/RidingScene.h"
-
-#include <unistd.h>
-#include <algorithm>
-#include <string>
 
 namespace {
 

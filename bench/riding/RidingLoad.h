@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Scene.h"
-
 #include <filesystem>
 #include <vector>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 class NullAudioBackend;

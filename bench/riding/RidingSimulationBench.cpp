@@ -5,13 +5,13 @@
 // timed and counted, not the bench's top-up of the crowd before it. --frames=N and --warm-up=N set
 // the run's length (600 timed frames after 1200, long enough for every pooled enemy to have had its
 // first activation, whose one-off set-up allocates).
-#include "bench/riding/RidingLoad.h"
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/RunLength.h"
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+
+#include "bench/riding/RidingLoad.h"
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/RunLength.h"
 
 namespace {
 
