@@ -1,9 +1,12 @@
 // Load on the leaderboard service over loopback: submissions, fetches of a full board, and a mix of
 // nine fetches to one submission, from 1, 4, 16 and 64 clients at once, each client on a kept-alive
-// connection of its own. Each runs against every store: SQLite and Redis with the service in this
-// process, and Redis behind one and behind two service programs (the clients split between the two).
-// Every run starts on a fresh board of a hundred entries, so its numbers do not depend on the runs
-// before it. Reports requests per second (items_per_second) and the median and 99th-percentile
+// connection of its own sending its next request as soon as the last is answered (the most the
+// service can serve); and the mix from 64 clients paced to 5000 requests per second together
+// (MixedAt5000: the latency at that load, counted from the moment each request was due, so a service
+// that falls behind shows it). Each runs against every store: SQLite and Redis with the service in
+// this process, and Redis behind one and behind two service programs (the clients split between the
+// two). Every run starts on a fresh board of a hundred entries, so its numbers do not depend on the
+// runs before it. Reports requests per second (items_per_second) and the median and 99th-percentile
 // latency of one request over the requests of all clients together.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -17,6 +20,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LeaderboardProgram.h"
@@ -27,6 +31,8 @@
 #include "server/SqliteBoardStore.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // Requests of one run, shared out between its clients: enough for a steady 99th percentile, few
 // enough that submissions to SQLite, which take one at a time, finish in seconds.
@@ -151,7 +157,46 @@ private:
     std::vector<std::vector<double>> microseconds;
 };
 
-void RunRequests(benchmark::State& state, const Target& target, const Request& request, SharedRun& run) {
+// The requests of one benchmark: what each is, from how many clients at once, and at what pace
+// (requests per second from all clients together; 0 for as fast as the service answers).
+struct Load {
+    std::string name;
+    Request request;
+    std::vector<int> clients;
+    double requestsPerSecond = 0.0;
+};
+
+// When a paced client's next request is due: the clients take turns evenly, so together they send
+// at the load's rate.
+class Pace {
+public:
+    Pace(const Load& load, int clients, int thread)
+        : interval(load.requestsPerSecond > 0.0
+                       ? std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(clients / load.requestsPerSecond))
+                       : Clock::duration::zero()),
+          offset(interval * thread / clients) {}
+
+    // Waits until request `sent` is due and answers when it was; unpaced, answers now.
+    Clock::time_point WaitForTurn(int sent) {
+        if (interval == Clock::duration::zero()) {
+            return Clock::now();
+        }
+        if (sent == 0) {
+            first = Clock::now() + offset;
+        }
+        const Clock::time_point due = first + interval * sent;
+        std::this_thread::sleep_until(due);
+        return due;
+    }
+
+private:
+    Clock::duration interval;
+    Clock::duration offset;
+    Clock::time_point first;
+};
+
+void RunRequests(benchmark::State& state, const Target& target, const Load& load, SharedRun& run) {
     const int thread = state.thread_index();
     if (thread == 0) {
         run.Prepare(target, state.threads());
@@ -160,6 +205,7 @@ void RunRequests(benchmark::State& state, const Target& target, const Request& r
     // Opens the connection before the clock starts, as a client that has been talking for a while has.
     const bool connected = static_cast<bool>(client.Get("/health"));
     bool failed = !connected;
+    Pace pace(load, state.threads(), thread);
     int sent = 0;
     for (auto _ : state) {
         // After a failure the loop runs out without sending: leaving it early would leave the other
@@ -167,11 +213,9 @@ void RunRequests(benchmark::State& state, const Target& target, const Request& r
         if (failed || !run.Ready()) {
             continue;
         }
-        const auto begin = std::chrono::steady_clock::now();
-        const httplib::Result result = request(client, run.BoardPath(), thread, sent++);
-        run.Record(
-            thread,
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        const Clock::time_point due = pace.WaitForTurn(sent);
+        const httplib::Result result = load.request(client, run.BoardPath(), thread, sent++);
+        run.Record(thread, std::chrono::duration<double, std::micro>(Clock::now() - due).count());
         failed = !result || result->status != 200;
     }
     if (failed || !run.Ready()) {
@@ -186,15 +230,17 @@ void RunRequests(benchmark::State& state, const Target& target, const Request& r
 }
 
 void Register(const std::vector<Target>& targets) {
-    const std::vector<std::pair<std::string, Request>> requests = {
-        {"Submit", Submit}, {"Fetch", Fetch}, {"Mixed", Mixed}};
-    for (const auto& [requestName, request] : requests) {
+    static const std::vector<Load> loads = {{"Submit", Submit, clientCounts},
+                                            {"Fetch", Fetch, clientCounts},
+                                            {"Mixed", Mixed, clientCounts},
+                                            {"MixedAt5000", Mixed, {64}, 5000.0}};
+    for (const Load& load : loads) {
         for (const Target& target : targets) {
             auto run = std::make_shared<SharedRun>();
-            for (const int clients : clientCounts) {
-                benchmark::RegisterBenchmark((requestName + "/" + target.name).c_str(),
-                                             [&target, request, run](benchmark::State& state) {
-                                                 RunRequests(state, target, request, *run);
+            for (const int clients : load.clients) {
+                benchmark::RegisterBenchmark((load.name + "/" + target.name).c_str(),
+                                             [&target, &load, run](benchmark::State& state) {
+                                                 RunRequests(state, target, load, *run);
                                              })
                     ->Iterations(requestsPerRun / clients)
                     ->Threads(clients)
