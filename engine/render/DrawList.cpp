@@ -22,7 +22,13 @@ DrawList::DrawList() {
 
 void DrawList::Add(int sortingOrder, float depth, const Quad& quad, TextureId texture, UvRect uv, Rgba tint,
                    BlendMode blend) {
-    items.push_back({sortingOrder, depth, texture, blend, static_cast<int>(items.size()), quad, uv, tint});
+    items.push_back({sortingOrder, depth, texture, blend, static_cast<int>(items.size()), quad, uv, tint, tint});
+}
+
+void DrawList::AddGradient(int sortingOrder, float depth, const Quad& quad, Rgba top, Rgba bottom,
+                           BlendMode blend) {
+    items.push_back(
+        {sortingOrder, depth, TextureId{}, blend, static_cast<int>(items.size()), quad, UvRect{}, top, bottom});
 }
 
 void DrawList::Sort() {
@@ -31,7 +37,11 @@ void DrawList::Sort() {
 
 void DrawList::Submit(RenderBackend& backend) const {
     for (const DrawItem& item : items) {
-        backend.DrawQuad(item.quad, item.texture, item.uv, item.tint, item.blend);
+        if (item.tint == item.bottomTint) {
+            backend.DrawQuad(item.quad, item.texture, item.uv, item.tint, item.blend);
+        } else {
+            backend.DrawGradientQuad(item.quad, item.tint, item.bottomTint, item.blend);
+        }
     }
 }
 

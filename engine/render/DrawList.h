@@ -18,6 +18,8 @@ struct DrawItem {
     Quad quad;
     UvRect uv;
     Rgba tint;
+    // The colour of the quad's last two corners; differs from tint for a gradient.
+    Rgba bottomTint;
 };
 
 // The world quads of a frame: sorted by sorting order and depth, then grouped by texture and blend
@@ -29,6 +31,8 @@ public:
     void Clear() { items.clear(); }
     void Add(int sortingOrder, float depth, const Quad& quad, TextureId texture, UvRect uv, Rgba tint,
              BlendMode blend);
+    // A solid quad shading from top (first two corners) to bottom (last two).
+    void AddGradient(int sortingOrder, float depth, const Quad& quad, Rgba top, Rgba bottom, BlendMode blend);
     void Sort();
     void Submit(RenderBackend& backend) const;
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 // The global 2D light: its colour times intensity multiplies the colour of every lit world renderer
-// of the scene (not the UI, not additive sprites). With several, the first enabled one counts.
+// of the scene (not the UI, not additive or unlit renderers). With several, the first enabled one counts.
 class Light2D : public Component {
 public:
     Rgba color = Rgba::White();

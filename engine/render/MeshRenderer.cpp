@@ -65,7 +65,7 @@ void MeshRenderer::Collect(DrawList& list, const WorldView& view, RenderBackend&
     const int acrossCount = SplitAtWraps(material.mainTextureOffset.x, tiling.x, across, maxTilesPerAxis + 1);
     const int upCount = SplitAtWraps(material.mainTextureOffset.y, tiling.y, up, maxTilesPerAxis + 1);
     const WorldRect whole = WorldRect::Place(placed, size, {0.5f, 0.5f});
-    const Rgba tint = view.Lit(material.color, true);
+    const Rgba tint = view.Lit(material.color, !unlit);
     const float depth = placed.position().z;
     for (int row = 0; row < upCount; ++row) {
         for (int column = 0; column < acrossCount; ++column) {

@@ -63,7 +63,11 @@ void NullRenderBackend::Clear(Rgba colour) {
 }
 
 void NullRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) {
-    current.push_back({quad, texture, uv, tint, blend});
+    current.push_back({quad, texture, uv, tint, blend, tint});
+}
+
+void NullRenderBackend::DrawGradientQuad(const Quad& quad, Rgba top, Rgba bottom, BlendMode blend) {
+    current.push_back({quad, TextureId{}, UvRect{}, top, blend, bottom});
 }
 
 bool NullRenderBackend::ReadPixels(std::vector<std::uint8_t>&, std::string& error) {

@@ -16,6 +16,8 @@ public:
         UvRect uv;
         Rgba tint;
         BlendMode blend = BlendMode::Alpha;
+        // The colour of the last two corners: the tint, unless drawn as a gradient.
+        Rgba bottomTint;
     };
 
     explicit NullRenderBackend(PixelSize outputSize = {1080, 1920});
@@ -32,6 +34,7 @@ public:
 
     void Clear(Rgba colour) override;
     void DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) override;
+    void DrawGradientQuad(const Quad& quad, Rgba top, Rgba bottom, BlendMode blend) override;
     void SetClipRect(std::optional<PixelRect> clip) override { clipRect = clip; }
     // Always false: there are no pixels.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) override;

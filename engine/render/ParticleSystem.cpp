@@ -136,7 +136,7 @@ void ParticleSystem::Collect(DrawList& list, const WorldView& view, RenderBacken
         const Vec2 centre = view.ToPixels(particle.position);
         list.Add(sortingOrder, depth,
                  Quad::FromRect(centre.x - half, centre.y - half, half * 2.0f, half * 2.0f), picture,
-                 UvRect{}, view.Lit(colour, !additive), blend);
+                 UvRect{}, view.Lit(colour, !additive && !unlit), blend);
     }
 }
 

@@ -22,6 +22,10 @@ std::vector<LoadedTexture> RenderBackend::LoadSvgs(const std::vector<SvgRequest>
     return loaded;
 }
 
+void RenderBackend::DrawGradientQuad(const Quad& quad, Rgba top, Rgba bottom, BlendMode blend) {
+    DrawQuad(quad, TextureId{}, UvRect{}, Rgba::Lerp(top, bottom, 0.5f), blend);
+}
+
 bool RenderBackend::SavePng(const std::string& path, std::string& error) {
     std::vector<std::uint8_t> rgba;
     if (!ReadPixels(rgba, error)) {

@@ -125,6 +125,9 @@ public:
     // Draws the uv part of a texture (or a solid colour when the texture is not valid) onto the quad,
     // multiplied by tint.
     virtual void DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) = 0;
+    // Draws a solid quad whose colour runs from top at its first two corners to bottom at its last two
+    // (a streak fading towards its tail). Backends that cannot shade draw it in the middle colour.
+    virtual void DrawGradientQuad(const Quad& quad, Rgba top, Rgba bottom, BlendMode blend);
     // Restricts the following draws to a rectangle of the frame; nullopt draws everywhere again.
     virtual void SetClipRect(std::optional<PixelRect> clip) = 0;
 

@@ -366,9 +366,18 @@ void SdlRenderBackend::Clear(Rgba colour) {
 }
 
 void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) {
+    QueueQuad(quad, texture, uv, tint, tint, blend);
+}
+
+void SdlRenderBackend::DrawGradientQuad(const Quad& quad, Rgba top, Rgba bottom, BlendMode blend) {
+    QueueQuad(quad, TextureId{}, UvRect{}, top, bottom, blend);
+}
+
+void SdlRenderBackend::QueueQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba top, Rgba bottom,
+                                 BlendMode blend) {
     // Invisible quads (a faded-out overlay) change no pixel but would still cost a full blend.
-    const Uint8 alpha = ToByte(tint.a);
-    if (alpha == 0) {
+    const Uint8 alpha = std::min(ToByte(top.a), ToByte(bottom.a));
+    if (std::max(ToByte(top.a), ToByte(bottom.a)) == 0) {
         return;
     }
     const bool upright = QuadPixels::IsUpright(quad);
@@ -387,14 +396,15 @@ void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, 
     queued.upright = upright;
     // A picture on a page answers for its own part of the page.
     const UvRect onTexture = entry ? WithinPart(entry->region, entry->textureSize, uv) : uv;
-    const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), alpha};
+    const SDL_Color topColour{ToByte(top.r), ToByte(top.g), ToByte(top.b), ToByte(top.a)};
+    const SDL_Color bottomColour{ToByte(bottom.r), ToByte(bottom.g), ToByte(bottom.b), ToByte(bottom.a)};
     const SDL_FPoint uvs[4] = {{onTexture.left, onTexture.top},
                                {onTexture.right, onTexture.top},
                                {onTexture.right, onTexture.bottom},
                                {onTexture.left, onTexture.bottom}};
     for (std::size_t corner = 0; corner < 4; ++corner) {
         const Vec2 at = placed.corners[corner];
-        queued.corners[corner] = SDL_Vertex{{at.x, at.y}, colour, uvs[corner]};
+        queued.corners[corner] = SDL_Vertex{{at.x, at.y}, corner < 2 ? topColour : bottomColour, uvs[corner]};
     }
     if (!upright || alpha != 255 || blend != BlendMode::Alpha || (entry && !entry->opaque)) {
         return;

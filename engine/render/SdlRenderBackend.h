@@ -49,6 +49,7 @@ public:
 
     void Clear(Rgba colour) override;
     void DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) override;
+    void DrawGradientQuad(const Quad& quad, Rgba top, Rgba bottom, BlendMode blend) override;
     void SetClipRect(std::optional<PixelRect> clip) override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) override;
     void Present() override;
@@ -75,6 +76,8 @@ private:
     // Draws into the window directly when it is the frame's size, else into the frame texture.
     bool ChooseTarget();
     void Flush();
+    // Queues a quad whose first two corners take the top colour and the last two the bottom one.
+    void QueueQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba top, Rgba bottom, BlendMode blend);
     void Submit(SDL_Texture* texture, const std::optional<PixelRect>& clip,
                 std::span<const SDL_Vertex> vertices);
 

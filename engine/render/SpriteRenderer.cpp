@@ -37,7 +37,7 @@ void SpriteRenderer::Collect(DrawList& list, const WorldView& view, RenderBacken
     }
     const UvRect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
     const Quad quad = WorldRect::Place(placed, drawn, sprite.pivot).ToPixels(view);
-    list.Add(sortingOrder, placed.position().z, quad, texture, uv, view.Lit(color, !additive),
+    list.Add(sortingOrder, placed.position().z, quad, texture, uv, view.Lit(color, !additive && !unlit),
              additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 

@@ -17,7 +17,7 @@ public:
     explicit SpriteRenderer(Sprite picture) : sprite(std::move(picture)) {}
 
     Sprite sprite;
-    // Multiplies the picture (and is multiplied by the global light unless additive).
+    // Multiplies the picture (and is multiplied by the global light unless additive or unlit).
     Rgba color = Rgba::White();
     // Mirrors the picture left to right / top to bottom.
     bool flipX = false;

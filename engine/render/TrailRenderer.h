@@ -27,6 +27,10 @@ public:
     bool emitting = true;
     // Adds light and is not darkened by the global light.
     bool additive = false;
+    // Most quads the trail is drawn with. Each quad shades from one end's colour to the other's and
+    // spans every point that lies straight on, so a straight streak is one quad; a bent path is cut
+    // into at most this many even runs of points, followed more coarsely the fewer there are.
+    int segments = 8;
 
     // Forgets every point, so the next frame starts a new streak at the object (a pooled bullet
     // placed elsewhere leaves no line from its old position).
@@ -46,6 +50,13 @@ private:
     };
 
     std::size_t Slot(int index) const { return static_cast<std::size_t>((first + index) % capacity); }
+    // Point index of the trail, or the object itself at index count.
+    Vec2 PositionAt(int index, Vec2 head) const;
+    // 0 at the object, 1 at the end of a point's life.
+    float AgeAt(int index, float now) const;
+    // True when every point between from and to lies on the straight line joining them.
+    bool LiesStraight(int from, int to, Vec2 head) const;
+    void AddQuad(DrawList& list, const WorldView& view, int from, int to, Vec2 head, float now) const;
     void DropExpired(float now);
 
     std::array<Point, capacity> points{};

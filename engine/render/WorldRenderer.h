@@ -20,6 +20,9 @@ public:
     bool enabled = true;
     // Higher orders draw over lower ones.
     int sortingOrder = 0;
+    // Keeps its own colours under the global light, as glowing things do (bullets, pickups). Additive
+    // renderers are never darkened either.
+    bool unlit = false;
 
     // Subclasses that override these call them first.
     void OnEnable() override;

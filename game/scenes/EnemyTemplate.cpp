@@ -25,6 +25,10 @@ namespace {
 constexpr int enemySortingOrder = 20;
 // Above the enemy and its health bar.
 constexpr int ringSortingOrder = enemySortingOrder + 2;
+// Over the road, under the enemy its ring circles.
+constexpr int ringTrailSortingOrder = enemySortingOrder - 1;
+// Enough quads to follow a short arc of the ring.
+constexpr int ringTrailSegments = 6;
 constexpr float barWidth = 2.4f;
 constexpr float barHeight = 0.28f;
 // Muzzles sit clear of the body, so a new bullet does not start inside its own enemy.
@@ -76,11 +80,16 @@ void AddRing(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look
             Child(scene, "circle bullet", ring,
                   {look.ringRadius * std::cos(angle), look.ringRadius * std::sin(angle), 0.0f});
         bullet.tag = "Enemy";
-        bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/bullet_enemy.svg", {0.9f, 0.9f}})
-            .sortingOrder = ringSortingOrder;
+        auto& sprite =
+            bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{"sprites/bullet_enemy.svg", {0.9f, 0.9f}});
+        sprite.sortingOrder = ringSortingOrder;
+        sprite.unlit = true;
         bullet.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
         auto& trail = bullet.AddComponent<engine::TrailRenderer>();
         trail.startColor = {1.0f, 0.45f, 0.3f, 0.8f};
+        trail.sortingOrder = ringTrailSortingOrder;
+        trail.segments = ringTrailSegments;
+        trail.unlit = true;
     }
     brain.circleBulletParent = &ring.transform();
 }

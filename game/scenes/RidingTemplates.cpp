@@ -25,6 +25,10 @@ using engine::SceneObject;
 namespace {
 
 constexpr int bulletSortingOrder = 30;
+// Over the road and what rides on it, under the bullets that leave them.
+constexpr int trailSortingOrder = bulletSortingOrder - 1;
+// A straight streak looks the same in a few quads as in one per point.
+constexpr int trailSegments = 6;
 constexpr int pickUpSortingOrder = 25;
 constexpr int effectSortingOrder = 40;
 constexpr int gateSortingOrder = 5;
@@ -46,13 +50,16 @@ Prefab RidingTemplates::PlayerBullet(int level) {
         collider.SetSize({0.4f, 1.0f});
         collider.SetLayer(PhysicsLayers::playerBullet);
         const float width = 0.55f + 0.08f * static_cast<float>(level);
-        bullet
-            .AddComponent<engine::SpriteRenderer>(
-                engine::Sprite{fmt::format("sprites/bullet_player_{}.svg", level), {width, 2.0f * width}})
-            .sortingOrder = bulletSortingOrder;
+        auto& sprite = bullet.AddComponent<engine::SpriteRenderer>(
+            engine::Sprite{fmt::format("sprites/bullet_player_{}.svg", level), {width, 2.0f * width}});
+        sprite.sortingOrder = bulletSortingOrder;
+        sprite.unlit = true;
         auto& trail = bullet.AddComponent<engine::TrailRenderer>();
         trail.startWidth = 0.3f;
         trail.startColor = {1.0f, 0.9f, 0.5f, 0.6f};
+        trail.sortingOrder = trailSortingOrder;
+        trail.segments = trailSegments;
+        trail.unlit = true;
         bullet.AddComponent<BulletPlayer>();
         return bullet;
     });
@@ -67,8 +74,9 @@ Prefab RidingTemplates::EnemyBullet(bool isBulletTargeting) {
         collider.SetLayer(PhysicsLayers::enemyBullet);
         const char* picture =
             isBulletTargeting ? "sprites/bullet_enemy_homing.svg" : "sprites/bullet_enemy.svg";
-        bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{picture, {0.9f, 0.9f}}).sortingOrder =
-            bulletSortingOrder;
+        auto& sprite = bullet.AddComponent<engine::SpriteRenderer>(engine::Sprite{picture, {0.9f, 0.9f}});
+        sprite.sortingOrder = bulletSortingOrder;
+        sprite.unlit = true;
         bullet.AddComponent<BulletPlayer>().isBulletTargeting = isBulletTargeting;
         return bullet;
     });
@@ -84,6 +92,7 @@ Prefab RidingTemplates::Effect(const std::string& name, engine::Rgba colour, flo
         particles.texture = "sprites/fx_sparkle.svg";
         particles.additive = true;
         particles.sortingOrder = effectSortingOrder;
+        particles.unlit = true;
         effect.AddComponent<DisableCertainTime>().duration = lifetime;
         return effect;
     });
@@ -110,8 +119,9 @@ Prefab RidingTemplates::PickUp(const std::string& tag, const std::string& sprite
         auto& collider = pickUp.AddComponent<engine::CircleCollider2D>();
         collider.SetRadius(0.9f);
         collider.SetLayer(PhysicsLayers::pickUp);
-        pickUp.AddComponent<engine::SpriteRenderer>(engine::Sprite{sprite, {2.0f, 2.0f}}).sortingOrder =
-            pickUpSortingOrder;
+        auto& picture = pickUp.AddComponent<engine::SpriteRenderer>(engine::Sprite{sprite, {2.0f, 2.0f}});
+        picture.sortingOrder = pickUpSortingOrder;
+        picture.unlit = true;
         pickUp.AddComponent<PickUpItems>();
         pickUp.AddComponent<ReturnBelowScreen>();
         return pickUp;

@@ -66,9 +66,12 @@ TEST(AtlasPacker, RefusesWhatCannotFitAndStartsAnEmptiedPageOver) {
 }
 
 std::vector<std::uint8_t> Solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    std::vector<std::uint8_t> rgba;
-    for (int pixel = 0; pixel < width * height; ++pixel) {
-        rgba.insert(rgba.end(), {r, g, b, 255});
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height) * 4);
+    for (std::size_t at = 0; at < rgba.size(); at += 4) {
+        rgba[at] = r;
+        rgba[at + 1] = g;
+        rgba[at + 2] = b;
+        rgba[at + 3] = 255;
     }
     return rgba;
 }

@@ -1,8 +1,10 @@
 #include "OffscreenFrame.h"
+#include "engine/core/Time.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine::test {
 namespace {
@@ -71,17 +73,21 @@ TEST_F(SpritePixels, RotationTurnsTheQuad) {
     EXPECT_TRUE(AtWorld(1.5f, 0.0f).Near(0, 0, 0)) << AtWorld(1.5f, 0.0f);
 }
 
-TEST_F(SpritePixels, GlobalLightTintsLitSpritesButNotAdditiveOnes) {
+TEST_F(SpritePixels, GlobalLightTintsLitSpritesButNotAdditiveOrUnlitOnes) {
     SceneObject& lightObject = AddObject("Global Light");
     Light2D& light = lightObject.AddComponent<Light2D>();
     light.color = {0.5f, 0.25f, 1.0f, 1.0f};
-    AddSprite("white.svg", {-2.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
-    SpriteRenderer& headlight = AddSprite("white.svg", {2.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    AddSprite("white.svg", {-2.5f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    SpriteRenderer& headlight = AddSprite("white.svg", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
     headlight.additive = true;
     headlight.color = {1.0f, 1.0f, 0.0f, 1.0f};
+    SpriteRenderer& bullet = AddSprite("white.svg", {2.5f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    bullet.unlit = true;
+    bullet.color = {0.0f, 1.0f, 1.0f, 1.0f};
     Render();
-    EXPECT_TRUE(AtWorld(-2.0f, 0.0f).Near(128, 64, 255)) << AtWorld(-2.0f, 0.0f);
-    EXPECT_TRUE(AtWorld(2.0f, 0.0f).Near(255, 255, 0)) << AtWorld(2.0f, 0.0f);
+    EXPECT_TRUE(AtWorld(-2.5f, 0.0f).Near(128, 64, 255)) << AtWorld(-2.5f, 0.0f);
+    EXPECT_TRUE(AtWorld(0.0f, 0.0f).Near(255, 255, 0)) << AtWorld(0.0f, 0.0f);
+    EXPECT_TRUE(AtWorld(2.5f, 0.0f).Near(0, 255, 255)) << AtWorld(2.5f, 0.0f);
 }
 
 TEST_F(SpritePixels, LightOffLeavesColoursAsTheyAre) {
@@ -109,6 +115,26 @@ TEST_F(SpritePixels, HalfTransparentColourBlendsOverTheBackground) {
     AddSprite("red.svg", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f}).color = {1.0f, 1.0f, 1.0f, 0.5f};
     Render();
     EXPECT_TRUE(AtWorld(0.0f, 0.0f).Near(128, 0, 127)) << AtWorld(0.0f, 0.0f);
+}
+
+TEST_F(SpritePixels, TrailShadesFromItsStartColourAtTheObjectToItsEndColourAtTheTail) {
+    SceneObject& bullet = AddObject("Bullet", {0.0f, -6.0f, 0.0f});
+    TrailRenderer& trail = bullet.AddComponent<TrailRenderer>();
+    trail.time = 1.0f;
+    trail.startWidth = 2.0f;
+    trail.endWidth = 2.0f;
+    trail.startColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    trail.endColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    for (int step = 0; step <= 12; ++step) {
+        Time::time = 0.08f * static_cast<float>(step);
+        bullet.transform().SetPosition({0.0f, -6.0f + static_cast<float>(step), 0.0f});
+        trail.LateUpdate();
+    }
+    Render();
+    // Points age 0.08 s a unit: the tail at y = -6 is 0.96 of its life old, y = 0 is 0.48.
+    EXPECT_TRUE(AtWorld(0.0f, 5.8f).Near(250, 0, 5, 12)) << AtWorld(0.0f, 5.8f);
+    EXPECT_TRUE(AtWorld(0.0f, 0.0f).Near(133, 0, 122, 12)) << AtWorld(0.0f, 0.0f);
+    EXPECT_TRUE(AtWorld(0.0f, -5.8f).Near(10, 0, 245, 12)) << AtWorld(0.0f, -5.8f);
 }
 
 TEST_F(SpritePixels, DisabledRendererIsNotDrawn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RecordedScene.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -68,7 +70,15 @@ TEST_F(Trail, ClearLeavesNoStreakFromTheOldPosition) {
     }
 }
 
-TEST_F(Trail, WidthNarrowsAndColourFadesTowardsTheTail) {
+float TailWidth(const Quad& quad) {
+    return (quad.corners[3] - quad.corners[2]).Magnitude();
+}
+
+float FrontWidth(const Quad& quad) {
+    return (quad.corners[1] - quad.corners[0]).Magnitude();
+}
+
+TEST_F(Trail, StraightStreakIsOneQuadNarrowingAndFadingTowardsTheTail) {
     trail->startWidth = 1.0f;
     trail->endWidth = 0.0f;
     trail->startColor = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -78,10 +88,31 @@ TEST_F(Trail, WidthNarrowsAndColourFadesTowardsTheTail) {
         Frame();
     }
     const std::vector<NullRenderBackend::DrawCall>& calls = backend.lastFrame();
-    ASSERT_GE(calls.size(), 3u);
-    EXPECT_LT(calls.front().tint.a, calls.back().tint.a);
-    auto width = [](const Quad& quad) { return (quad.corners[3] - quad.corners[2]).Magnitude(); };
-    EXPECT_LT(width(calls.front().quad), width(calls.back().quad));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_LT(calls[0].bottomTint.a, calls[0].tint.a);
+    EXPECT_LT(TailWidth(calls[0].quad), FrontWidth(calls[0].quad));
+    // The quad runs from the oldest point (y = 0) to the object (y = 3): 3 units of 10 pixels.
+    EXPECT_NEAR(std::abs(calls[0].quad.corners[3].y - calls[0].quad.corners[0].y), 30.0f, 0.5f);
+}
+
+TEST_F(Trail, BentPathIsFollowedInAtMostItsSegments) {
+    trail->time = 10.0f;
+    trail->segments = 4;
+    // A quarter circle of 40 points.
+    for (int step = 0; step <= 40; ++step) {
+        const float angle = 1.5708f * static_cast<float>(step) / 40.0f;
+        MoveTo(5.0f * std::cos(angle), 5.0f * std::sin(angle));
+        Frame(0.01f);
+    }
+    const std::vector<NullRenderBackend::DrawCall>& calls = backend.lastFrame();
+    ASSERT_EQ(calls.size(), 4u);
+    // Joined end to end from the tail to the object: each quad's front meets the next one's tail.
+    for (std::size_t piece = 0; piece + 1 < calls.size(); ++piece) {
+        const Vec2 front = (calls[piece].quad.corners[0] + calls[piece].quad.corners[1]) * 0.5f;
+        const Vec2 nextTail = (calls[piece + 1].quad.corners[2] + calls[piece + 1].quad.corners[3]) * 0.5f;
+        EXPECT_NEAR((front - nextTail).Magnitude(), 0.0f, 0.01f) << piece;
+        EXPECT_EQ(calls[piece].tint, calls[piece + 1].bottomTint) << piece;
+    }
 }
 
 }  // namespace
