@@ -31,7 +31,10 @@ void SpriteRenderer::Collect(DrawList& list, const WorldView& view, RenderBacken
     if (sprite.path.empty() || widthPixels < 0.5f || heightPixels < 0.5f || color.a <= 0.0f) {
         return;
     }
-    const TextureId texture = raster.Fetch(backend.textures(), sprite.path, widthPixels, heightPixels);
+    const Vec2 rastered = stretchRaster ? sprite.size : drawn;
+    const TextureId texture =
+        raster.Fetch(backend.textures(), sprite.path, std::abs(rastered.x * scale.x) * view.pixelsPerUnit,
+                     std::abs(rastered.y * scale.y) * view.pixelsPerUnit);
     if (!texture.IsValid()) {
         return;
     }

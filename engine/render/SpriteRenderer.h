@@ -24,6 +24,9 @@ public:
     bool flipY = false;
     // Drawn size in world units before the object's scale; none draws the sprite's own size.
     std::optional<Vec2> size;
+    // Rasterises the picture at the sprite's own size and stretches that raster to the drawn size,
+    // so a size that changes while playing (a health bar's fill) makes no new raster for each width.
+    bool stretchRaster = false;
     // Adds light instead of covering what is below, and the global light does not darken it (glows,
     // the headlight).
     bool additive = false;

@@ -48,6 +48,7 @@ SceneObject& MakeHealthBar(engine::Scene& scene, SceneObject& enemy, const Enemy
     auto& sprite = bar.AddComponent<engine::SpriteRenderer>(
         engine::Sprite{"sprites/hud_hpbar_fill.svg", {1.0f, barHeight}, {0.0f, 0.5f}});
     sprite.sortingOrder = enemySortingOrder + 1;
+    sprite.stretchRaster = true;
     brain.BarHPObject = &bar;
     brain.spriteRendererBarHP = &sprite;
     return bar;
