@@ -34,6 +34,10 @@ InkBox FindInk(const SDL_Surface& surface) {
     return box;
 }
 
+// Every character from the space to the tilde.
+constexpr std::string_view printableAscii =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
 }  // namespace
 
 Font::Font(RenderBackend& backend, TTF_Font* face, int pixelSize)
@@ -50,7 +54,15 @@ std::unique_ptr<Font> Font::Open(RenderBackend& backend, const std::string& file
         error = "Cannot open font file " + file + ": " + TTF_GetError();
         return nullptr;
     }
-    return std::unique_ptr<Font>(new Font(backend, face, pixelSize));
+    std::unique_ptr<Font> font(new Font(backend, face, pixelSize));
+    font->WarmUp(printableAscii);
+    return font;
+}
+
+void Font::WarmUp(std::string_view utf8) {
+    for (std::size_t index = 0; index < utf8.size();) {
+        GlyphFor(NextCodepoint(utf8, index));
+    }
 }
 
 // The glyph textures belong to the backend and go with it.

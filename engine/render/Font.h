@@ -25,9 +25,11 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-// A TrueType face at one pixel size, each glyph rasterised on first use into a texture of its own
-// (which the SDL backend puts on its atlas pages, beside the sprites). World text and UI text both
-// draw through it, one quad per visible character.
+// A TrueType face at one pixel size, each glyph rasterised into a texture of its own (which the SDL
+// backend puts on its atlas pages, beside the sprites). The printable ASCII characters (digits,
+// letters, punctuation) are made when the font is opened, with the scene's first frame, so changing
+// text such as a score makes no glyph while playing; any other character is made on first use.
+// World text and UI text both draw through it, one quad per visible character.
 class Font {
 public:
     // Opens the face; nullptr with an error line naming the file when it cannot be read.
@@ -45,6 +47,8 @@ public:
 
     // The glyph of a character, rasterised on first use.
     const Glyph& GlyphFor(char32_t codepoint);
+    // Rasterises the glyphs of every character of the text that has none yet.
+    void WarmUp(std::string_view utf8);
     // Extra advance between two characters (negative pulls them together).
     float Kerning(char32_t previous, char32_t next) const;
     // Calls visit(glyph, penX) for each character of one line, penX being where its pen stands in

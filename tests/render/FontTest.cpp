@@ -70,19 +70,21 @@ TEST(Font, AxesScaleAndTurnTheLine) {
                 1e-3f);
 }
 
-TEST(Font, GlyphsAreRasterisedOnceAndFontsShared) {
+TEST(Font, AsciiIsReadyOnOpeningOtherGlyphsAreRasterisedOnceAndFontsShared) {
     NullRenderBackend backend;
     Font* font = backend.fonts().Get(FontFace::Regular, 30);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(backend.fonts().Get(FontFace::Regular, 30), font);
     EXPECT_NE(backend.fonts().Get(FontFace::Bold, 30), font);
+    // The 95 characters from the space to the tilde; the space has no ink.
+    EXPECT_EQ(font->textureCount(), 94);
     const int before = backend.liveTextureCount();
     for (int frame = 0; frame < 5; ++frame) {
         font->MeasureLine("Rp.1.250 Jt \xC3\xA9");
     }
-    // R p . 1 2 5 0 J t and the accented e: the space has no ink, the repeats are made once.
-    EXPECT_EQ(font->textureCount(), 10);
-    EXPECT_EQ(backend.liveTextureCount(), before + 10);
+    // Only the accented e is new, and it is made once.
+    EXPECT_EQ(font->textureCount(), 95);
+    EXPECT_EQ(backend.liveTextureCount(), before + 1);
 }
 
 TEST(FontCache, AMissingFontFileIsNamedOnceAndGivesNoFont) {
