@@ -34,9 +34,8 @@ InkBox FindInk(const SDL_Surface& surface) {
     return box;
 }
 
-// Every character from the space to the tilde.
-constexpr std::string_view printableAscii =
-    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+// What counters, prices and timers are written with: the characters that change while playing.
+constexpr std::string_view numberCharacters = "0123456789.,:/+-%x";
 
 }  // namespace
 
@@ -55,7 +54,7 @@ std::unique_ptr<Font> Font::Open(RenderBackend& backend, const std::string& file
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font(backend, face, pixelSize));
-    font->WarmUp(printableAscii);
+    font->WarmUp(numberCharacters);
     return font;
 }
 

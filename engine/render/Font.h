@@ -26,10 +26,10 @@ struct Glyph {
 };
 
 // A TrueType face at one pixel size, each glyph rasterised into a texture of its own (which the SDL
-// backend puts on its atlas pages, beside the sprites). The printable ASCII characters (digits,
-// letters, punctuation) are made when the font is opened, with the scene's first frame, so changing
-// text such as a score makes no glyph while playing; any other character is made on first use.
-// World text and UI text both draw through it, one quad per visible character.
+// backend puts on its atlas pages, beside the sprites). The digits and the signs numbers are written
+// with are made when the font is opened, with the first frame that shows it, so a counting score or
+// timer makes no glyph while playing; any other character is made on first use (WarmUp makes more
+// ahead). World text and UI text both draw through it, one quad per visible character.
 class Font {
 public:
     // Opens the face; nullptr with an error line naming the file when it cannot be read.

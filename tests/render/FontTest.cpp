@@ -70,21 +70,23 @@ TEST(Font, AxesScaleAndTurnTheLine) {
                 1e-3f);
 }
 
-TEST(Font, AsciiIsReadyOnOpeningOtherGlyphsAreRasterisedOnceAndFontsShared) {
+TEST(Font, NumbersAreReadyOnOpeningOtherGlyphsAreRasterisedOnceAndFontsShared) {
     NullRenderBackend backend;
     Font* font = backend.fonts().Get(FontFace::Regular, 30);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(backend.fonts().Get(FontFace::Regular, 30), font);
     EXPECT_NE(backend.fonts().Get(FontFace::Bold, 30), font);
-    // The 95 characters from the space to the tilde; the space has no ink.
-    EXPECT_EQ(font->textureCount(), 94);
+    // The ten digits and the eight signs of numbers.
+    EXPECT_EQ(font->textureCount(), 18);
     const int before = backend.liveTextureCount();
     for (int frame = 0; frame < 5; ++frame) {
         font->MeasureLine("Rp.1.250 Jt \xC3\xA9");
     }
-    // Only the accented e is new, and it is made once.
-    EXPECT_EQ(font->textureCount(), 95);
-    EXPECT_EQ(backend.liveTextureCount(), before + 1);
+    // R p J t and the accented e are new, each made once; the space has no ink.
+    EXPECT_EQ(font->textureCount(), 23);
+    EXPECT_EQ(backend.liveTextureCount(), before + 5);
+    font->WarmUp("Rp JtK");
+    EXPECT_EQ(font->textureCount(), 24);
 }
 
 TEST(FontCache, AMissingFontFileIsNamedOnceAndGivesNoFont) {
