@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <string>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -24,11 +22,11 @@ constexpr std::array<NamedColor, 23> namedColors{{
     {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00},
 }};
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
+// Tag and colour names match whatever their letter case.
+bool SameName(std::string_view typed, std::string_view name) {
+    return std::ranges::equal(typed, name, [](unsigned char a, unsigned char b) {
+        return std::tolower(a) == std::tolower(b);
+    });
 }
 
 float Channel(unsigned packed, int shift) {
@@ -56,45 +54,62 @@ std::optional<Rgba> ParseHex(std::string_view digits) {
     return Rgba{Channel(packed, 24), Channel(packed, 16), Channel(packed, 8), Channel(packed, 0)};
 }
 
-// Walks the text once, keeping the open tags as counters and a colour stack.
+// Walks the text once, keeping the open tags as counters and a colour stack. Writes over the runs an
+// earlier parse left, so their strings keep their room.
 class RunBuilder {
 public:
-    RunBuilder(Rgba baseColor, bool baseBold) : baseColor(baseColor), baseBold(baseBold) {}
+    RunBuilder(Rgba baseColor, bool baseBold, std::vector<TextRun>& runs)
+        : baseColor(baseColor), baseBold(baseBold), runs(runs) {}
 
-    void Literal(std::string_view text) { pending.append(text); }
-
-    void LineBreak() {
-        Flush();
-        runs.push_back(TextRun{"", CurrentBold(), CurrentColor(), true});
+    void Literal(std::string_view text) {
+        const bool bold = CurrentBold();
+        const Rgba color = CurrentColor();
+        // Tags that change nothing visible ("<b>a</b><b>b</b>") should not split the text.
+        if (used == 0 || runs[used - 1].lineBreak || runs[used - 1].bold != bold ||
+            runs[used - 1].color != color) {
+            StartRun(bold, color, false);
+        }
+        runs[used - 1].text.append(text);
     }
+
+    void LineBreak() { StartRun(CurrentBold(), CurrentColor(), true); }
 
     // Applies a tag's body (between '<' and '>'); false when it is not a tag this parser knows.
     bool Tag(std::string_view body) {
-        const std::string lowered = Lowered(body);
-        if (lowered == "br" || lowered == "br/" || lowered == "br /") {
+        if (SameName(body, "br") || SameName(body, "br/") || SameName(body, "br /")) {
             LineBreak();
             return true;
         }
-        if (lowered == "b") {
-            return Restyle([&] { ++boldDepth; });
+        if (SameName(body, "b")) {
+            ++boldDepth;
+            return true;
         }
-        if (lowered == "/b") {
-            return boldDepth > 0 && Restyle([&] { --boldDepth; });
+        if (SameName(body, "/b")) {
+            if (boldDepth == 0) {
+                return false;
+            }
+            --boldDepth;
+            return true;
         }
-        if (lowered == "/color") {
-            return !colors.empty() && Restyle([&] { colors.pop_back(); });
+        if (SameName(body, "/color")) {
+            if (colors.empty()) {
+                return false;
+            }
+            colors.pop_back();
+            return true;
         }
-        if (lowered.starts_with("color=")) {
+        if (body.size() >= 6 && SameName(body.substr(0, 6), "color=")) {
             const std::optional<Rgba> color = RichText::ParseColor(Unquoted(body.substr(6)));
-            return color && Restyle([&] { colors.push_back(*color); });
+            if (color) {
+                colors.push_back(*color);
+            }
+            return color.has_value();
         }
         return false;
     }
 
-    std::vector<TextRun> Finish() {
-        Flush();
-        return std::move(runs);
-    }
+    // Drops the runs left over from a longer earlier text.
+    void Finish() { runs.resize(used); }
 
 private:
     static std::string_view Unquoted(std::string_view value) {
@@ -105,27 +120,15 @@ private:
         return value;
     }
 
-    template <class Change>
-    bool Restyle(Change change) {
-        Flush();
-        change();
-        return true;
-    }
-
-    void Flush() {
-        if (pending.empty()) {
-            return;
+    void StartRun(bool bold, Rgba color, bool lineBreak) {
+        if (used == runs.size()) {
+            runs.emplace_back();
         }
-        const bool bold = CurrentBold();
-        const Rgba color = CurrentColor();
-        // Tags that change nothing visible ("<b>a</b><b>b</b>") should not split the text.
-        if (!runs.empty() && !runs.back().lineBreak && runs.back().bold == bold &&
-            runs.back().color == color) {
-            runs.back().text += pending;
-        } else {
-            runs.push_back(TextRun{pending, bold, color, false});
-        }
-        pending.clear();
+        TextRun& run = runs[used++];
+        run.text.clear();
+        run.bold = bold;
+        run.color = color;
+        run.lineBreak = lineBreak;
     }
 
     bool CurrentBold() const { return baseBold || boldDepth > 0; }
@@ -143,27 +146,13 @@ private:
     bool baseBold;
     int boldDepth = 0;
     std::vector<Rgba> colors;
-    std::string pending;
-    std::vector<TextRun> runs;
+    std::vector<TextRun>& runs;
+    size_t used = 0;
 };
 
-}  // namespace
-
-std::optional<Rgba> RichText::ParseColor(std::string_view value) {
-    if (value.starts_with('#')) {
-        return ParseHex(value.substr(1));
-    }
-    const std::string lowered = Lowered(value);
-    for (const NamedColor& named : namedColors) {
-        if (named.name == lowered) {
-            return Rgba{Channel(named.rgb, 16), Channel(named.rgb, 8), Channel(named.rgb, 0), 1.0f};
-        }
-    }
-    return std::nullopt;
-}
-
-std::vector<TextRun> RichText::Parse(std::string_view text, Rgba baseColor, bool baseBold) {
-    RunBuilder builder(baseColor, baseBold);
+void Read(std::string_view text, bool readTags, RunBuilder& builder) {
+    // Characters that may start something other than plain text.
+    const std::string_view special = readTags ? "<\n" : "\n";
     size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
@@ -172,7 +161,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Rgba baseColor, bool
             ++at;
             continue;
         }
-        if (c == '<') {
+        if (readTags && c == '<') {
             const size_t close = text.find_first_of("<>", at + 1);
             if (close != std::string_view::npos && text[close] == '>' &&
                 builder.Tag(text.substr(at + 1, close - at - 1))) {
@@ -180,13 +169,35 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Rgba baseColor, bool
                 continue;
             }
         }
-        // Plain text up to the next character that may start something else.
-        const size_t next = text.find_first_of("<\n", at + 1);
-        const size_t end = next == std::string_view::npos ? text.size() : next;
+        const size_t end = std::min(text.find_first_of(special, at + 1), text.size());
         builder.Literal(text.substr(at, end - at));
         at = end;
     }
-    return builder.Finish();
+    builder.Finish();
+}
+
+}  // namespace
+
+std::optional<Rgba> RichText::ParseColor(std::string_view value) {
+    if (value.starts_with('#')) {
+        return ParseHex(value.substr(1));
+    }
+    for (const NamedColor& named : namedColors) {
+        if (SameName(value, named.name)) {
+            return Rgba{Channel(named.rgb, 16), Channel(named.rgb, 8), Channel(named.rgb, 0), 1.0f};
+        }
+    }
+    return std::nullopt;
+}
+
+void RichText::Parse(std::string_view text, Rgba baseColor, bool baseBold, std::vector<TextRun>& runs) {
+    RunBuilder builder(baseColor, baseBold, runs);
+    Read(text, true, builder);
+}
+
+void RichText::SplitLines(std::string_view text, Rgba color, bool bold, std::vector<TextRun>& runs) {
+    RunBuilder builder(color, bold, runs);
+    Read(text, false, builder);
 }
 
 }  // namespace engine

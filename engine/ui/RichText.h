@@ -15,9 +15,12 @@ namespace engine {
 // so a typo shows on screen instead of silently eating words. A tag left open styles the rest.
 class RichText {
 public:
-    // Splits text into styled runs; baseColor is the label's own colour, whose alpha also scales
-    // every <color> run so a fading label fades as a whole.
-    static std::vector<TextRun> Parse(std::string_view text, Rgba baseColor, bool baseBold = false);
+    // Splits text into styled runs, replacing runs; baseColor is the label's own colour, whose alpha
+    // also scales every <color> run so a fading label fades as a whole. The runs' strings are
+    // written over, so a label parsed again with a text of the same shape allocates nothing.
+    static void Parse(std::string_view text, Rgba baseColor, bool baseBold, std::vector<TextRun>& runs);
+    // The same without reading tags: only line breaks ('\n') split the text; tags stay as typed.
+    static void SplitLines(std::string_view text, Rgba color, bool bold, std::vector<TextRun>& runs);
     // A colour name of the rich-text list ("red", "yellow", ...) or a #RRGGBB / #RRGGBBAA value.
     static std::optional<Rgba> ParseColor(std::string_view value);
 };

@@ -1,7 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include <string_view>
-
 #include "engine/render/FontCache.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiDrawContext.h"
@@ -12,24 +10,6 @@ namespace {
 bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b) {
     return a.fontSize == b.fontSize && a.pixelsPerUnit == b.pixelsPerUnit && a.boxSize == b.boxSize &&
            a.alignment == b.alignment && a.wordWrap == b.wordWrap && a.lineSpacing == b.lineSpacing;
-}
-
-// Without rich text only line breaks are read; tags stay as typed.
-std::vector<TextRun> PlainRuns(std::string_view text, Rgba color, bool bold) {
-    std::vector<TextRun> runs;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        if (end > start) {
-            runs.push_back({std::string(text.substr(start, end - start)), bold, color, false});
-        }
-        if (end == text.size()) {
-            break;
-        }
-        runs.push_back({"", bold, color, true});
-        start = end + 1;
-    }
-    return runs;
 }
 
 }  // namespace
@@ -53,10 +33,19 @@ bool Text::ShapeChanged(const RenderBackend& backend, const TextLayout::Settings
 }
 
 void Text::Layout(RenderBackend& backend, const TextLayout::Settings& settings) {
-    shaped = {&backend, text, settings, color, bold, richText};
-    const std::vector<TextRun> runs =
-        richText ? RichText::Parse(text, color, bold) : PlainRuns(text, color, bold);
-    laidOut = TextLayout::Build(runs, settings, backend.fonts(), glyphs);
+    // Field by field, so the kept copy of the text writes over its own room.
+    shaped.backend = &backend;
+    shaped.text = text;
+    shaped.settings = settings;
+    shaped.color = color;
+    shaped.bold = bold;
+    shaped.richText = richText;
+    if (richText) {
+        RichText::Parse(text, color, bold, runs);
+    } else {
+        RichText::SplitLines(text, color, bold, runs);
+    }
+    laidOut = TextLayout::Build(runs, settings, backend.fonts(), workspace, glyphs);
     ++layouts;
 }
 

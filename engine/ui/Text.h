@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PlacedGlyph.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextRun.h"
 
 namespace engine {
 
@@ -51,6 +52,10 @@ private:
     void Layout(RenderBackend& backend, const TextLayout::Settings& settings);
 
     Shape shaped;
+    // Kept between layouts with the workspace, so a label whose text changes to one of the same
+    // shape (a counting score, a timer) is laid out again without allocating.
+    std::vector<TextRun> runs;
+    TextLayout::Workspace workspace;
     std::vector<PlacedGlyph> glyphs;
     TextLayout::Extent laidOut;
     int layouts = 0;

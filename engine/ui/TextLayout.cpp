@@ -9,20 +9,8 @@
 namespace engine {
 namespace {
 
-// A character placed on its line, in font pixels from the line's start.
-struct LineGlyph {
-    Glyph glyph;
-    float x;
-    Rgba color;
-    bool space;
-};
-
-struct Line {
-    size_t first;
-    size_t end;
-    // Up to the end of the last character with ink: trailing spaces do not shift alignment.
-    float width = 0.0f;
-};
+using LineGlyph = TextLayout::Workspace::LineGlyph;
+using Line = TextLayout::Workspace::Line;
 
 bool IsSpace(char32_t codepoint) {
     return codepoint == U' ' || codepoint == U'\t';
@@ -31,7 +19,13 @@ bool IsSpace(char32_t codepoint) {
 // Places characters on lines, wrapping at the width limit (in font pixels).
 class LineBreaker {
 public:
-    LineBreaker(float limit, bool wrap) : limit(limit), wrap(wrap) { lines.push_back({0, 0}); }
+    // Starts afresh in the workspace, whatever an earlier layout left there.
+    LineBreaker(float limit, bool wrap, TextLayout::Workspace& workspace)
+        : limit(limit), wrap(wrap), glyphs(workspace.glyphs), lines(workspace.lines) {
+        glyphs.clear();
+        lines.clear();
+        lines.push_back({0, 0});
+    }
 
     void Add(Font& font, char32_t codepoint, Rgba color) {
         const Glyph& glyph = font.GlyphFor(codepoint);
@@ -101,8 +95,8 @@ private:
     size_t breakAt = 0;
     const Font* previousFont = nullptr;
     char32_t previous = 0;
-    std::vector<LineGlyph> glyphs;
-    std::vector<Line> lines;
+    std::vector<LineGlyph>& glyphs;
+    std::vector<Line>& lines;
 };
 
 // How far along the free room a block sits: 0 at the left (or top), 1 at the right (or bottom).
@@ -139,7 +133,8 @@ float VerticalShare(TextAnchor alignment) {
 }  // namespace
 
 TextLayout::Extent TextLayout::Build(const std::vector<TextRun>& runs, const Settings& settings,
-                                     FontCache& fonts, std::vector<PlacedGlyph>& glyphs) {
+                                     FontCache& fonts, Workspace& workspace,
+                                     std::vector<PlacedGlyph>& glyphs) {
     glyphs.clear();
     const float scale = settings.pixelsPerUnit;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(settings.fontSize * scale)));
@@ -149,7 +144,7 @@ TextLayout::Extent TextLayout::Build(const std::vector<TextRun>& runs, const Set
         return {};
     }
     const Vec2 box = settings.boxSize * scale;
-    LineBreaker breaker(box.x, settings.wordWrap);
+    LineBreaker breaker(box.x, settings.wordWrap, workspace);
     for (const TextRun& run : runs) {
         if (run.lineBreak) {
             breaker.Break();

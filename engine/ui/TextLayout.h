@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Rgba.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/PlacedGlyph.h"
 #include "engine/ui/TextRun.h"
@@ -36,9 +38,29 @@ public:
         Vec2 size;
     };
 
+    // The buffers a layout works in. A label keeps its own between layouts, so laying it out again
+    // allocates nothing once they have grown to its text.
+    struct Workspace {
+        // A character placed on its line, in font pixels from the line's start.
+        struct LineGlyph {
+            Glyph glyph;
+            float x;
+            Rgba color;
+            bool space;
+        };
+        struct Line {
+            size_t first;
+            size_t end;
+            // Up to the end of the last character with ink: trailing spaces do not shift alignment.
+            float width = 0.0f;
+        };
+        std::vector<LineGlyph> glyphs;
+        std::vector<Line> lines;
+    };
+
     // Replaces glyphs with the laid-out characters that have ink.
     static Extent Build(const std::vector<TextRun>& runs, const Settings& settings, FontCache& fonts,
-                        std::vector<PlacedGlyph>& glyphs);
+                        Workspace& workspace, std::vector<PlacedGlyph>& glyphs);
 };
 
 }  // namespace engine

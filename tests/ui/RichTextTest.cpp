@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/RichText.h"
@@ -27,6 +28,30 @@ TextRun Break(bool bold = false, Rgba color = white) {
     return {"", bold, color, true};
 }
 
+std::vector<TextRun> Parsed(std::string_view text, Rgba color = white, bool bold = false) {
+    std::vector<TextRun> runs;
+    RichText::Parse(text, color, bold, runs);
+    return runs;
+}
+
+// A label parses into the runs its previous text left; these are longer and styled otherwise.
+std::vector<TextRun> LeftOver() {
+    return Parsed("<b>left</b> over<br><color=red>from an\nearlier text</color>");
+}
+
+void ExpectRuns(const std::vector<TextRun>& runs, const std::vector<TextRun>& expected) {
+    ASSERT_EQ(runs.size(), expected.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].text, expected[i].text) << "run " << i;
+        EXPECT_EQ(runs[i].bold, expected[i].bold) << "run " << i;
+        EXPECT_EQ(runs[i].lineBreak, expected[i].lineBreak) << "run " << i;
+        EXPECT_NEAR(runs[i].color.r, expected[i].color.r, 1e-6f) << "run " << i;
+        EXPECT_NEAR(runs[i].color.g, expected[i].color.g, 1e-6f) << "run " << i;
+        EXPECT_NEAR(runs[i].color.b, expected[i].color.b, 1e-6f) << "run " << i;
+        EXPECT_NEAR(runs[i].color.a, expected[i].color.a, 1e-6f) << "run " << i;
+    }
+}
+
 struct ParseCase {
     const char* name;
     std::string text;
@@ -41,17 +66,9 @@ class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextParse, SplitsIntoStyledRuns) {
     const ParseCase& c = GetParam();
-    const std::vector<TextRun> runs = RichText::Parse(c.text, white);
-    ASSERT_EQ(runs.size(), c.expected.size());
-    for (size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(runs[i].text, c.expected[i].text) << "run " << i;
-        EXPECT_EQ(runs[i].bold, c.expected[i].bold) << "run " << i;
-        EXPECT_EQ(runs[i].lineBreak, c.expected[i].lineBreak) << "run " << i;
-        EXPECT_NEAR(runs[i].color.r, c.expected[i].color.r, 1e-6f) << "run " << i;
-        EXPECT_NEAR(runs[i].color.g, c.expected[i].color.g, 1e-6f) << "run " << i;
-        EXPECT_NEAR(runs[i].color.b, c.expected[i].color.b, 1e-6f) << "run " << i;
-        EXPECT_NEAR(runs[i].color.a, c.expected[i].color.a, 1e-6f) << "run " << i;
-    }
+    std::vector<TextRun> runs = LeftOver();
+    RichText::Parse(c.text, white, false, runs);
+    ExpectRuns(runs, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,15 +103,32 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"emptyStyledRunsMerge", "<b>a</b><b>b</b>", {Bold("ab")}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
+class RichTextSplitLines : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(RichTextSplitLines, BreaksOnlyAtNewlinesAndKeepsTagsAsTyped) {
+    const ParseCase& c = GetParam();
+    std::vector<TextRun> runs = LeftOver();
+    RichText::SplitLines(c.text, white, false, runs);
+    ExpectRuns(runs, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RichTextSplitLines,
+    ::testing::Values(ParseCase{"empty", "", {}}, ParseCase{"tagsStay", "a<b>b</b>", {Plain("a<b>b</b>")}},
+                      ParseCase{"breakTagStays", "a<br>b", {Plain("a<br>b")}},
+                      ParseCase{"newlines", "a\n\nb<\n", {Plain("a"), Break(), Break(), Plain("b<"), Break()}},
+                      ParseCase{"newlineAlone", "\n", {Break()}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
 TEST(RichTextColour, TagColourFadesWithTheLabel) {
-    const std::vector<TextRun> runs = RichText::Parse("a<color=red>b</color>", Rgba{0.2f, 0.4f, 0.6f, 0.5f});
+    const std::vector<TextRun> runs = Parsed("a<color=red>b</color>", Rgba{0.2f, 0.4f, 0.6f, 0.5f});
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].color, (Rgba{0.2f, 0.4f, 0.6f, 0.5f}));
     EXPECT_EQ(runs[1].color, (Rgba{1.0f, 0.0f, 0.0f, 0.5f}));
 }
 
 TEST(RichTextColour, BoldLabelStaysBoldAfterClosingTag) {
-    const std::vector<TextRun> runs = RichText::Parse("<b>a</b>b", white, true);
+    const std::vector<TextRun> runs = Parsed("<b>a</b>b", white, true);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(runs[0].bold);
     EXPECT_EQ(runs[0].text, "ab");

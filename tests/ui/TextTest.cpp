@@ -67,6 +67,28 @@ TEST_F(TextDrawing, DrawsInkOnlyInsideItsRectangleAndLaysOutOnlyOnChange) {
     EXPECT_GT(InkOnCanvas().reddish, 100);
 }
 
+TEST_F(TextDrawing, ShorterTextAfterALongerOneDrawsAsIfItCameFirst) {
+    Text& text = AddLabel("Rp. 120");
+    text.alignment = TextAnchor::MiddleCenter;
+    Render();
+    const TextLayout::Extent first = text.extent();
+    const Ink firstInk = InkOnCanvas();
+
+    text.text = "Meningkatkan <b>Kecepatan</b> Gerak<br><color=red>Player Ke Level 2</color>";
+    Render();
+    ASSERT_GT(text.extent().lineCount, first.lineCount);
+
+    text.text = "Rp. 120";
+    Render();
+    EXPECT_EQ(text.extent().lineCount, first.lineCount);
+    EXPECT_EQ(text.extent().size, first.size);
+    const Ink ink = InkOnCanvas();
+    EXPECT_EQ(ink.count, firstInk.count);
+    EXPECT_EQ(ink.reddish, 0);
+    EXPECT_EQ(ink.lowestX, firstInk.lowestX);
+    EXPECT_EQ(ink.highestX, firstInk.highestX);
+}
+
 TEST_F(TextDrawing, ColourTagPaintsOnlyItsPart) {
     AddLabel("AAAA<color=red>BBBB</color>").alignment = TextAnchor::MiddleCenter;
     Render();
