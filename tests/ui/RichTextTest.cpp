@@ -56,6 +56,8 @@ struct ParseCase {
     const char* name;
     std::string text;
     std::vector<TextRun> expected;
+    // Off for labels without rich text, which only split at line breaks.
+    bool readTags = true;
 };
 
 void PrintTo(const ParseCase& c, std::ostream* out) {
@@ -67,7 +69,11 @@ class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(RichTextParse, SplitsIntoStyledRuns) {
     const ParseCase& c = GetParam();
     std::vector<TextRun> runs = LeftOver();
-    RichText::Parse(c.text, white, false, runs);
+    if (c.readTags) {
+        RichText::Parse(c.text, white, false, runs);
+    } else {
+        RichText::SplitLines(c.text, white, false, runs);
+    }
     ExpectRuns(runs, c.expected);
 }
 
@@ -100,24 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"lessThanAlone", "1 < 2 > 0", {Plain("1 < 2 > 0")}},
         ParseCase{"unterminatedTag", "x<b", {Plain("x<b")}},
         ParseCase{"tagInsideBrokenTag", "<<b>x</b>", {Plain("<"), Bold("x")}},
-        ParseCase{"emptyStyledRunsMerge", "<b>a</b><b>b</b>", {Bold("ab")}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
-
-class RichTextSplitLines : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(RichTextSplitLines, BreaksOnlyAtNewlinesAndKeepsTagsAsTyped) {
-    const ParseCase& c = GetParam();
-    std::vector<TextRun> runs = LeftOver();
-    RichText::SplitLines(c.text, white, false, runs);
-    ExpectRuns(runs, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RichTextSplitLines,
-    ::testing::Values(ParseCase{"empty", "", {}}, ParseCase{"tagsStay", "a<b>b</b>", {Plain("a<b>b</b>")}},
-                      ParseCase{"breakTagStays", "a<br>b", {Plain("a<br>b")}},
-                      ParseCase{"newlines", "a\n\nb<\n", {Plain("a"), Break(), Break(), Plain("b<"), Break()}},
-                      ParseCase{"newlineAlone", "\n", {Break()}}),
+        ParseCase{"emptyStyledRunsMerge", "<b>a</b><b>b</b>", {Bold("ab")}},
+        ParseCase{"untaggedEmpty", "", {}, false},
+        ParseCase{"untaggedKeepsTags", "a<b>b</b><br>c", {Plain("a<b>b</b><br>c")}, false},
+        ParseCase{"untaggedNewlines", "a\n\nb<\n", {Plain("a"), Break(), Break(), Plain("b<"), Break()}, false},
+        ParseCase{"untaggedNewlineAlone", "\n", {Break()}, false}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(RichTextColour, TagColourFadesWithTheLabel) {
