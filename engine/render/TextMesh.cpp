@@ -41,10 +41,20 @@ int ForEachLine(std::string_view text, Visit&& visit) {
 
 }  // namespace
 
+float TextMesh::LinePixels(const WorldView& view) const {
+    return std::abs(size * gameObject().transform().lossyScale().y) * view.pixelsPerUnit;
+}
+
+void TextMesh::RequestArt(const WorldView& view, RenderBackend& backend) {
+    const float linePixels = LinePixels(view);
+    if (linePixels >= 1.0f) {
+        backend.fonts().Get(face, TextureCache::RasterSize(linePixels));
+    }
+}
+
 void TextMesh::Collect(DrawList& list, const WorldView& view, RenderBackend& backend) {
     const Transform& placed = gameObject().transform();
-    const Vec3 scale = placed.lossyScale();
-    const float linePixels = std::abs(size * scale.y) * view.pixelsPerUnit;
+    const float linePixels = LinePixels(view);
     if (text.empty() || linePixels < 1.0f || color.a <= 0.0f) {
         return;
     }

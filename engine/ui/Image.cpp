@@ -1,8 +1,11 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SvgAspect.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -27,6 +30,34 @@ void Image::Draw(UiDrawContext& context, const UiPlacement& placement) {
     for (const UiQuad& piece : pieces) {
         context.Draw(placement.space, piece, *texture, tint);
     }
+}
+
+void Image::RequestArt(const WorldView&, RenderBackend& backend) {
+    const Canvas* canvas = Canvas::Of(gameObject());
+    if (sprite.empty() || !canvas) {
+        return;
+    }
+    const PixelSize output = backend.OutputSize();
+    UiDrawContext context(backend, CanvasViewport::Fit(canvas->referenceSize, {static_cast<float>(output.width),
+                                                                               static_cast<float>(output.height)}));
+    Vec2 low;
+    Vec2 high;
+    Frame(context, LaidOut(*canvas).size, low, high);
+    if (high.x > low.x && high.y > low.y) {
+        Texture(context, high - low);
+    }
+}
+
+UiPlacement Image::LaidOut(const Canvas& canvas) const {
+    std::vector<const SceneObject*> below;
+    for (const SceneObject* at = &gameObject(); at != &canvas.gameObject(); at = at->parent()) {
+        below.push_back(at);
+    }
+    UiPlacement placement = canvas.RootPlacement();
+    for (auto object = below.rbegin(); object != below.rend(); ++object) {
+        placement = UiRect::PlaceObject(**object, placement);
+    }
+    return placement;
 }
 
 std::optional<TextureId> Image::Texture(UiDrawContext& context, Vec2 drawnUnits) {
