@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "server/MemoryRateLimiter.h"
+#include "server/SqliteCheckpointer.h"
 #include "server/StoreError.h"
 
 namespace server {
@@ -29,9 +30,13 @@ constexpr const char* upsertSql =
     " ON CONFLICT (board, name) DO UPDATE SET score = excluded.score, reached = excluded.reached"
     " WHERE excluded.score > entries.score";
 
+// The entries ahead are counted in two ranges of entries_by_rank (a higher score; the same score
+// reached earlier): one condition joined with OR would make SQLite walk the whole board instead.
 constexpr const char* standingSql =
-    "SELECT e.score, 1 + (SELECT COUNT(*) FROM entries AS o WHERE o.board = e.board"
-    "  AND (o.score > e.score OR (o.score = e.score AND o.reached < e.reached)))"
+    "SELECT e.score, 1"
+    " + (SELECT COUNT(*) FROM entries AS o WHERE o.board = e.board AND o.score > e.score)"
+    " + (SELECT COUNT(*) FROM entries AS o WHERE o.board = e.board AND o.score = e.score"
+    "    AND o.reached < e.reached)"
     " FROM entries AS e WHERE e.board = ?1 AND e.name = ?2";
 
 constexpr const char* topSql =
@@ -60,6 +65,8 @@ SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) : file(fil
     CreateFolderFor(file);
     try {
         OpenConnection();
+        checkpointer = std::make_unique<SqliteCheckpointer>(file);
+        checkpointer->Attach(connection.get());
     } catch (const StoreError& error) {
         throw StoreError("cannot open leaderboard database " + file.string() + ": " + error.what());
     }

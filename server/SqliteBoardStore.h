@@ -9,6 +9,7 @@
 
 #include "server/BoardStore.h"
 #include "server/RankedEntry.h"
+#include "server/SqliteCheckpointer.h"
 #include "server/SqliteStatement.h"
 
 struct sqlite3;
@@ -16,7 +17,7 @@ struct sqlite3;
 namespace server {
 
 // The boards in one SQLite file, the default store: embedded, nothing else to run. Calls run one at
-// a time.
+// a time; the log is checkpointed in the background.
 class SqliteBoardStore : public BoardStore {
 public:
     // Opens or creates the file and any missing folders above it; throws StoreError naming the file
@@ -51,6 +52,8 @@ private:
     std::unique_ptr<SqliteStatement> upsert;
     std::unique_ptr<SqliteStatement> standing;
     std::unique_ptr<SqliteStatement> top;
+    // After the statements, so it stops before the request connection closes.
+    std::unique_ptr<SqliteCheckpointer> checkpointer;
     std::mutex mutex;
 };
 

@@ -1,0 +1,76 @@
+#include "server/SqliteCheckpointer.h"
+
+#include <sqlite3.h>
+
+#include "server/StoreError.h"
+
+namespace server {
+namespace {
+
+// SQLite's default for its automatic checkpoints: the log stays about 4 MB at most.
+constexpr int checkpointAfterPages = 1000;
+
+}  // namespace
+
+void SqliteCheckpointer::ConnectionCloser::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+SqliteCheckpointer::SqliteCheckpointer(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    connection.reset(opened);
+    if (code != SQLITE_OK) {
+        throw StoreError(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(code));
+    }
+    // The copied pages are synced to the file before the log is reused, as the writer would do.
+    sqlite3_exec(connection.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    worker = std::thread([this] { Run(); });
+}
+
+SqliteCheckpointer::~SqliteCheckpointer() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    worker.join();
+}
+
+void SqliteCheckpointer::Attach(sqlite3* writer) {
+    sqlite3_wal_hook(writer, &SqliteCheckpointer::AfterCommit, this);
+}
+
+int SqliteCheckpointer::AfterCommit(void* self, sqlite3*, const char*, int logPages) {
+    if (logPages >= checkpointAfterPages) {
+        static_cast<SqliteCheckpointer*>(self)->Request();
+    }
+    return SQLITE_OK;
+}
+
+void SqliteCheckpointer::Request() {
+    {
+        const std::lock_guard lock(mutex);
+        requested = true;
+    }
+    wake.notify_one();
+}
+
+void SqliteCheckpointer::Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        wake.wait(lock, [this] { return requested || stopping; });
+        if (stopping) {
+            return;
+        }
+        requested = false;
+        lock.unlock();
+        // Passive: copies what no reader still needs and never waits for one. A checkpoint cut
+        // short is simply taken up again after a later commit, and the last connection to close
+        // checkpoints whatever is left.
+        sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+struct sqlite3;
+
+namespace server {
+
+// Copies a WAL database's log back into the file on a thread and connection of its own, so the
+// syncs that takes never hold up the connection serving requests. Attach it to that connection,
+// which then no longer checkpoints by itself.
+class SqliteCheckpointer {
+public:
+    // Opens a second connection to the file; throws StoreError when that is impossible.
+    explicit SqliteCheckpointer(const std::filesystem::path& file);
+    ~SqliteCheckpointer();
+    SqliteCheckpointer(const SqliteCheckpointer&) = delete;
+    SqliteCheckpointer& operator=(const SqliteCheckpointer&) = delete;
+
+    // Wakes the thread whenever a commit on `writer` leaves the log at least as long as SQLite's
+    // own automatic checkpoint would allow.
+    void Attach(sqlite3* writer);
+
+private:
+    struct ConnectionCloser {
+        void operator()(sqlite3* connection) const;
+    };
+
+    static int AfterCommit(void* self, sqlite3* writer, const char* database, int logPages);
+    void Request();
+    void Run();
+
+    std::unique_ptr<sqlite3, ConnectionCloser> connection;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool requested = false;
+    bool stopping = false;
+    std::thread worker;
+};
+
+}  // namespace server
