@@ -57,11 +57,7 @@ void CreateFolderFor(const std::filesystem::path& file) {
 
 }  // namespace
 
-void SqliteBoardStore::ConnectionCloser::operator()(sqlite3* connection) const {
-    sqlite3_close_v2(connection);
-}
-
-SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) : file(file) {
+SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) : file(file), readers(file, topSql) {
     CreateFolderFor(file);
     try {
         OpenConnection();
@@ -80,13 +76,7 @@ std::unique_ptr<RateLimiter> SqliteBoardStore::MakeRateLimiter(int limit, std::c
 }
 
 void SqliteBoardStore::OpenConnection() {
-    sqlite3* opened = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    connection.reset(opened);
-    if (code != SQLITE_OK) {
-        throw StoreError(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(code));
-    }
+    connection = OpenSqliteConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3_busy_timeout(connection.get(), busyTimeoutMilliseconds);
     // WAL with synchronous=NORMAL survives a killed process; a power cut may lose the last commits.
     // That is acceptable here because the game publishes its best score again at every menu start.
@@ -104,7 +94,6 @@ void SqliteBoardStore::PrepareStatements() {
     rollback = std::make_unique<SqliteStatement>(connection.get(), "ROLLBACK");
     upsert = std::make_unique<SqliteStatement>(connection.get(), upsertSql);
     standing = std::make_unique<SqliteStatement>(connection.get(), standingSql);
-    top = std::make_unique<SqliteStatement>(connection.get(), topSql);
 }
 
 void SqliteBoardStore::Execute(const char* sql) {
@@ -142,12 +131,13 @@ RankedEntry SqliteBoardStore::Standing(std::string_view board, std::string_view 
 }
 
 std::vector<RankedEntry> SqliteBoardStore::Top(std::string_view board, int limit) {
-    const std::lock_guard lock(mutex);
-    top->Start().Bind(1, board).Bind(2, std::int64_t{limit});
+    // Not under the lock: each fetch reads its own snapshot on a connection of its own.
+    SqliteReaderPool::Lease reader = readers.Borrow();
+    SqliteStatement& top = reader.Query().Bind(1, board).Bind(2, std::int64_t{limit});
     std::vector<RankedEntry> entries;
-    while (top->Step()) {
+    while (top.Step()) {
         entries.push_back(
-            {static_cast<int>(entries.size()) + 1, top->Text(0), static_cast<std::int32_t>(top->Integer(1))});
+            {static_cast<int>(entries.size()) + 1, top.Text(0), static_cast<std::int32_t>(top.Integer(1))});
     }
     return entries;
 }

@@ -10,14 +10,15 @@
 #include "server/BoardStore.h"
 #include "server/RankedEntry.h"
 #include "server/SqliteCheckpointer.h"
+#include "server/SqliteConnection.h"
+#include "server/SqliteReaderPool.h"
 #include "server/SqliteStatement.h"
-
-struct sqlite3;
 
 namespace server {
 
-// The boards in one SQLite file, the default store: embedded, nothing else to run. Calls run one at
-// a time; the log is checkpointed in the background.
+// The boards in one SQLite file, the default store: embedded, nothing else to run. Submissions run
+// one at a time, fetches side by side with them and with each other; the log is checkpointed in the
+// background.
 class SqliteBoardStore : public BoardStore {
 public:
     // Opens or creates the file and any missing folders above it; throws StoreError naming the file
@@ -35,26 +36,22 @@ public:
     std::unique_ptr<RateLimiter> MakeRateLimiter(int limit, std::chrono::milliseconds window) override;
 
 private:
-    struct ConnectionCloser {
-        void operator()(sqlite3* connection) const;
-    };
-
     void OpenConnection();
     void PrepareStatements();
     void Execute(const char* sql);
     RankedEntry Standing(std::string_view board, std::string_view name);
 
     std::filesystem::path file;
-    std::unique_ptr<sqlite3, ConnectionCloser> connection;
+    SqliteConnection connection;
     std::unique_ptr<SqliteStatement> begin;
     std::unique_ptr<SqliteStatement> commit;
     std::unique_ptr<SqliteStatement> rollback;
     std::unique_ptr<SqliteStatement> upsert;
     std::unique_ptr<SqliteStatement> standing;
-    std::unique_ptr<SqliteStatement> top;
     // After the statements, so it stops before the request connection closes.
     std::unique_ptr<SqliteCheckpointer> checkpointer;
     std::mutex mutex;
+    SqliteReaderPool readers;
 };
 
 }  // namespace server

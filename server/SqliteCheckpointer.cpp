@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include "server/StoreError.h"
 
 namespace server {
 namespace {
@@ -12,17 +11,8 @@ constexpr int checkpointAfterPages = 1000;
 
 }  // namespace
 
-void SqliteCheckpointer::ConnectionCloser::operator()(sqlite3* connection) const {
-    sqlite3_close_v2(connection);
-}
-
-SqliteCheckpointer::SqliteCheckpointer(const std::filesystem::path& file) {
-    sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    connection.reset(opened);
-    if (code != SQLITE_OK) {
-        throw StoreError(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(code));
-    }
+SqliteCheckpointer::SqliteCheckpointer(const std::filesystem::path& file)
+    : connection(OpenSqliteConnection(file, SQLITE_OPEN_READWRITE)) {
     // The copied pages are synced to the file before the log is reused, as the writer would do.
     sqlite3_exec(connection.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     worker = std::thread([this] { Run(); });

@@ -2,11 +2,10 @@
 
 #include <condition_variable>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <thread>
 
-struct sqlite3;
+#include "server/SqliteConnection.h"
 
 namespace server {
 
@@ -15,7 +14,8 @@ namespace server {
 // which then no longer checkpoints by itself.
 class SqliteCheckpointer {
 public:
-    // Opens a second connection to the file; throws StoreError when that is impossible.
+    // Opens a second connection to the file; throws StoreError with SQLite's reason when that is
+    // impossible.
     explicit SqliteCheckpointer(const std::filesystem::path& file);
     ~SqliteCheckpointer();
     SqliteCheckpointer(const SqliteCheckpointer&) = delete;
@@ -26,15 +26,11 @@ public:
     void Attach(sqlite3* writer);
 
 private:
-    struct ConnectionCloser {
-        void operator()(sqlite3* connection) const;
-    };
-
     static int AfterCommit(void* self, sqlite3* writer, const char* database, int logPages);
     void Request();
     void Run();
 
-    std::unique_ptr<sqlite3, ConnectionCloser> connection;
+    SqliteConnection connection;
     std::mutex mutex;
     std::condition_variable wake;
     bool requested = false;
