@@ -7,7 +7,7 @@
 #include <exception>
 #include <optional>
 
-#include "GameScenes.h"
+#include "game/scenes/GameScenes.h"
 #include "PrivateFolder.h"
 #include "ReplayPlayer.h"
 #include "RunRecorder.h"

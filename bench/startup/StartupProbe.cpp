@@ -16,8 +16,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/scenes/MainMenuScene.h"
-#include "game/scenes/RidingScene.h"
+#include "game/scenes/GameScenes.h"
 #include "game/util/GameAssets.h"
 
 #include <CLI/CLI.hpp>
@@ -59,13 +58,6 @@ void DrawAndPresent(engine::RenderBackend& backend) {
     WaitForTheFrame();
 }
 
-std::vector<engine::SceneManager::BuildEntry> BuildList() {
-    return {
-        {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},
-        {"Riding", [](engine::Scene& scene, engine::LoadSteps&) { BuildRidingScene(scene); }},
-    };
-}
-
 // Milliseconds from the launch time given in nanoseconds of the wall clock, or -1 without one.
 double MillisecondsSinceLaunch(int64_t launchedAtNanoseconds) {
     if (launchedAtNanoseconds <= 0) {
@@ -104,7 +96,7 @@ int main(int argc, char** argv) {
     const double platformMs = MillisecondsSince(mainStart);
 
     engine::Random::InitState(seed);
-    engine::SceneManager::SetBuildList(BuildList());
+    engine::SceneManager::SetBuildList(GameScenes());
     const Clock::time_point menuStart = Clock::now();
     engine::SceneManager::LoadScene("MainMenu");
     engine::SceneManager::Frame(0.0f);

@@ -1,4 +1,4 @@
-#include "GameScenes.h"
+#include "game/scenes/GameScenes.h"
 
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/RidingScene.h"

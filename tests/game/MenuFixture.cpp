@@ -18,8 +18,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/CanvasMenuManager.h"
-#include "game/scenes/MainMenuScene.h"
-#include "game/scenes/RidingScene.h"
+#include "game/scenes/GameScenes.h"
 
 void MenuFixture::SetUp() {
     engine::Time::Reset();
@@ -35,10 +34,7 @@ void MenuFixture::SetUp() {
     engine::Input::SetSource(&input);
     services::ads::AdPlatform::SetCurrent(&ads);
     engine::SceneManager::Reset();
-    engine::SceneManager::SetBuildList({
-        {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},
-        {"Riding", [](engine::Scene& scene, engine::LoadSteps&) { BuildRidingScene(scene); }},
-    });
+    engine::SceneManager::SetBuildList(GameScenes());
 }
 
 void MenuFixture::TearDown() {

@@ -29,7 +29,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/InterfaceManager.h"
-#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/RidingScene.h"
 #include "game/util/GameAssets.h"
 #include "services/ads/ScriptedAdPlatform.h"
@@ -211,10 +211,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::Input::SetSource(&finger);
         services::ads::AdPlatform::SetCurrent(&ads);
-        engine::SceneManager::SetBuildList({
-            {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},
-            {"Riding", [](engine::Scene& scene, engine::LoadSteps&) { BuildRidingScene(scene); }},
-        });
+        engine::SceneManager::SetBuildList(GameScenes());
         engine::SceneManager::LoadScene("Riding");
         Frames(4 * 30);
         GameManager& game = *GameManager::Ins();

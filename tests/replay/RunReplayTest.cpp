@@ -22,8 +22,7 @@
 #include "game/replay/ReplayInput.h"
 #include "game/replay/RunSavedValues.h"
 #include "game/replay/RunSession.h"
-#include "game/scenes/MainMenuScene.h"
-#include "game/scenes/RidingScene.h"
+#include "game/scenes/GameScenes.h"
 #include "services/ads/ScriptedAdPlatform.h"
 
 namespace {
@@ -60,10 +59,7 @@ protected:
     }
     static void StartSceneManager() {
         engine::SceneManager::Reset();
-        engine::SceneManager::SetBuildList({
-            {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},
-            {"Riding", [](engine::Scene& scene, engine::LoadSteps&) { BuildRidingScene(scene); }},
-        });
+        engine::SceneManager::SetBuildList(GameScenes());
     }
 
     // Some menu time first, so the clocks and the random stream are wherever a player leaves them,

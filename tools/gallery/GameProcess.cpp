@@ -8,8 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/scenes/MainMenuScene.h"
-#include "game/scenes/RidingScene.h"
+#include "game/scenes/GameScenes.h"
 #include "game/util/LeaderboardConnection.h"
 #include "services/leaderboard/LeaderboardClient.h"
 
@@ -32,10 +31,7 @@ GameProcess::GameProcess(std::uint64_t seed, SessionBot::Habits habits,
         adSettings, []() -> engine::Scene& { return engine::SceneManager::GetActiveScene(); });
     services::ads::AdPlatform::SetCurrent(houseAds.get());
     LeaderboardConnection::SetCurrent(&leaderboard);
-    engine::SceneManager::SetBuildList({
-        {"MainMenu", [](engine::Scene& scene, engine::LoadSteps&) { BuildMainMenuScene(scene); }},
-        {"Riding", [](engine::Scene& scene, engine::LoadSteps&) { BuildRidingScene(scene); }},
-    });
+    engine::SceneManager::SetBuildList(GameScenes());
     engine::SceneManager::LoadScene("MainMenu");
     engine::SceneManager::Frame(0.0f);
 }
