@@ -61,7 +61,7 @@ SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) : file(fil
     CreateFolderFor(file);
     try {
         OpenConnection();
-        checkpointer = std::make_unique<SqliteCheckpointer>(file);
+        checkpointer = std::make_unique<SqliteCheckpointer>(file, mutex);
         checkpointer->Attach(connection.get());
     } catch (const StoreError& error) {
         throw StoreError("cannot open leaderboard database " + file.string() + ": " + error.what());

@@ -48,9 +48,10 @@ private:
     std::unique_ptr<SqliteStatement> rollback;
     std::unique_ptr<SqliteStatement> upsert;
     std::unique_ptr<SqliteStatement> standing;
-    // After the statements, so it stops before the request connection closes.
-    std::unique_ptr<SqliteCheckpointer> checkpointer;
+    // Held by every commit.
     std::mutex mutex;
+    // After the statements and the lock, so it stops before the request connection closes.
+    std::unique_ptr<SqliteCheckpointer> checkpointer;
     SqliteReaderPool readers;
 };
 

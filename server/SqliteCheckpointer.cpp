@@ -11,8 +11,8 @@ constexpr int checkpointAfterPages = 1000;
 
 }  // namespace
 
-SqliteCheckpointer::SqliteCheckpointer(const std::filesystem::path& file)
-    : connection(OpenSqliteConnection(file, SQLITE_OPEN_READWRITE)) {
+SqliteCheckpointer::SqliteCheckpointer(const std::filesystem::path& file, std::mutex& writing)
+    : connection(OpenSqliteConnection(file, SQLITE_OPEN_READWRITE)), writing(writing) {
     // The copied pages are synced to the file before the log is reused, as the writer would do.
     sqlite3_exec(connection.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     worker = std::thread([this] { Run(); });
@@ -55,12 +55,20 @@ void SqliteCheckpointer::Run() {
         }
         requested = false;
         lock.unlock();
-        // Passive: copies what no reader still needs and never waits for one. A checkpoint cut
-        // short is simply taken up again after a later commit, and the last connection to close
-        // checkpoints whatever is left.
-        sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        Checkpoint();
         lock.lock();
     }
+}
+
+void SqliteCheckpointer::Checkpoint() {
+    // Passive checkpoints copy what no reader still needs and never wait for one; one cut short is
+    // taken up again after a later commit, and the last connection to close copies whatever is left.
+    // The bulk is copied while commits go on. The log only starts again from its beginning once it
+    // has been copied back entirely, which commits arriving all the time would never let happen, so
+    // the few pages they added meanwhile are copied while the writer waits.
+    sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const std::lock_guard noCommits(writing);
+    sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace server

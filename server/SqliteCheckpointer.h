@@ -15,8 +15,8 @@ namespace server {
 class SqliteCheckpointer {
 public:
     // Opens a second connection to the file; throws StoreError with SQLite's reason when that is
-    // impossible.
-    explicit SqliteCheckpointer(const std::filesystem::path& file);
+    // impossible. `writing` is the lock the writer commits under; it must outlive the checkpointer.
+    SqliteCheckpointer(const std::filesystem::path& file, std::mutex& writing);
     ~SqliteCheckpointer();
     SqliteCheckpointer(const SqliteCheckpointer&) = delete;
     SqliteCheckpointer& operator=(const SqliteCheckpointer&) = delete;
@@ -29,8 +29,10 @@ private:
     static int AfterCommit(void* self, sqlite3* writer, const char* database, int logPages);
     void Request();
     void Run();
+    void Checkpoint();
 
     SqliteConnection connection;
+    std::mutex& writing;
     std::mutex mutex;
     std::condition_variable wake;
     bool requested = false;
