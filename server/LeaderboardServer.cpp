@@ -19,13 +19,6 @@ namespace {
 
 using HandlerResponse = httplib::Server::HandlerResponse;
 
-// The library serves a connection on one worker thread for as long as the client keeps it open, and
-// its own pool has a thread per core (at least eight). With fewer workers than kept-alive clients,
-// the clients left over wait for a worker, some until an idle connection times out (seconds).
-// Workers spend their time waiting on sockets and the store, so a pool sized for twice the 64
-// clients the service is measured with costs little more than their stacks.
-constexpr std::size_t workerThreads = 128;
-
 bool IsChunked(const httplib::Request& request) {
     std::string encoding = request.get_header_value("Transfer-Encoding");
     std::transform(encoding.begin(), encoding.end(), encoding.begin(),
@@ -135,7 +128,9 @@ void LeaderboardServer::ConfigureConnections() {
     // Replies go out in more than one write; without this, each later write of a kept-alive
     // connection waits for the client's delayed acknowledgement (tens of milliseconds).
     http->set_tcp_nodelay(true);
-    http->new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+    http->new_task_queue = [workers = static_cast<std::size_t>(settings.workerThreads)] {
+        return new httplib::ThreadPool(workers);
+    };
     // The library's default socket options add SO_REUSEPORT, which lets a second copy of the service
     // share the port without an error and answer half the requests from another database.
     // SO_REUSEADDR alone still lets a restart bind while old connections wait out their close.

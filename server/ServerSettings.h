@@ -16,6 +16,11 @@ struct ServerSettings {
     // How long a connection may stay silent mid-request (or idle between requests) before the
     // service drops it, so a stalled client cannot hold a worker.
     std::chrono::milliseconds readTimeout{5000};
+    // Threads serving connections. A kept-alive connection holds its worker until the client closes
+    // it or falls silent for readTimeout, so clients beyond this count wait that long for a turn.
+    // Workers spend their time waiting on sockets and the store, so twice the 64 clients the service
+    // is measured with costs little more than their stacks.
+    int workerThreads = 128;
 };
 
 }  // namespace server

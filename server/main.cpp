@@ -144,6 +144,10 @@ int main(int argc, char** argv) {
                    "Milliseconds a connection may stay silent before it is dropped")
         ->check(CLI::Range(1L, 600'000L))
         ->capture_default_str();
+    app.add_option("--workers", settings.workerThreads,
+                   "Threads serving connections; each kept-alive client holds one while connected")
+        ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
     server::ReplayCheck::Settings replaySettings;
     std::string gameProgram;
     int replayTimeLimitSeconds = 60;

@@ -87,6 +87,10 @@ TEST(LeaderboardProgram, ExitsWithAnErrorNamingWhatItCannotUse) {
           "redis://127.0.0.1:6379"},
          "excludes",
          static_cast<int>(CLI::ExitCodes::ExcludesError)},
+        {"no workers to serve connections",
+         {LEADERBOARD_SERVER_PROGRAM, "--port", "0", "--db", freshDatabase, "--workers", "0"},
+         "--workers",
+         static_cast<int>(CLI::ExitCodes::ValidationError)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
