@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 
 namespace server {
 namespace {
 
-// SQLite's default for its automatic checkpoints: the log stays about 4 MB at most.
+// SQLite's default for its automatic checkpoints, about 4 MB of log.
 constexpr int checkpointAfterPages = 1000;
+// Past this the last pages are copied while commits wait (see Checkpoint).
+constexpr int holdCommitsAfterPages = 4 * checkpointAfterPages;
 
 }  // namespace
 
@@ -33,15 +37,16 @@ void SqliteCheckpointer::Attach(sqlite3* writer) {
 
 int SqliteCheckpointer::AfterCommit(void* self, sqlite3*, const char*, int logPages) {
     if (logPages >= checkpointAfterPages) {
-        static_cast<SqliteCheckpointer*>(self)->Request();
+        static_cast<SqliteCheckpointer*>(self)->Request(logPages);
     }
     return SQLITE_OK;
 }
 
-void SqliteCheckpointer::Request() {
+void SqliteCheckpointer::Request(int logPages) {
     {
         const std::lock_guard lock(mutex);
         requested = true;
+        requestedLogPages = std::max(requestedLogPages, logPages);
     }
     wake.notify_one();
 }
@@ -53,22 +58,28 @@ void SqliteCheckpointer::Run() {
         if (stopping) {
             return;
         }
+        const bool logTooLong = requestedLogPages >= holdCommitsAfterPages;
         requested = false;
+        requestedLogPages = 0;
         lock.unlock();
-        Checkpoint();
+        Checkpoint(logTooLong);
         lock.lock();
     }
 }
 
-void SqliteCheckpointer::Checkpoint() {
+void SqliteCheckpointer::Checkpoint(bool holdCommits) {
     // Passive checkpoints copy what no reader still needs and never wait for one; one cut short is
     // taken up again after a later commit, and the last connection to close copies whatever is left.
-    // The bulk is copied while commits go on. The log only starts again from its beginning once it
-    // has been copied back entirely, which commits arriving all the time would never let happen, so
-    // the few pages they added meanwhile are copied while the writer waits.
     sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    const std::lock_guard noCommits(writing);
-    sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // The log only starts again from its beginning once it has been copied back entirely, and a
+    // commit landing during each copy's sync (milliseconds) keeps that from happening. Pauses between
+    // commits let it happen soon enough at ordinary loads; under a steady stream of submissions the
+    // log would grow without end, so past the limit the pages added meanwhile are copied, and synced,
+    // while the writer waits.
+    if (holdCommits) {
+        const std::lock_guard noCommits(writing);
+        sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
 }
 
 }  // namespace server

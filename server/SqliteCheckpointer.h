@@ -27,15 +27,17 @@ public:
 
 private:
     static int AfterCommit(void* self, sqlite3* writer, const char* database, int logPages);
-    void Request();
+    void Request(int logPages);
     void Run();
-    void Checkpoint();
+    void Checkpoint(bool holdCommits);
 
     SqliteConnection connection;
     std::mutex& writing;
     std::mutex mutex;
     std::condition_variable wake;
     bool requested = false;
+    // The longest the log was at a commit since the last checkpoint began.
+    int requestedLogPages = 0;
     bool stopping = false;
     std::thread worker;
 };

@@ -20,8 +20,8 @@ TEST(SqliteLog, StaysShortWhileSubmissionsKeepComing) {
         store.Submit("board", "Player" + std::to_string(i), i);
         longest = std::max(longest, std::filesystem::file_size(log));
     }
-    // Close to 100 MB were logged in all; the log is reused from its start once a thousand pages or
-    // so (4 MB) have been copied back, with room for the commits made while that is done.
-    EXPECT_LT(longest, std::uintmax_t{32} << 20);
+    // Close to 100 MB were logged in all; the log is reused from its start at the latest once some
+    // 16 MB have been copied back, with room for the commits made while that is done.
+    EXPECT_LT(longest, std::uintmax_t{40} << 20);
     EXPECT_EQ(store.Top("board", 1).front().name, "Player5999");
 }
