@@ -125,6 +125,7 @@ void RenderService::LoadFirstFrameArt(RenderBackend& backend) {
         source->RequestArt(view, backend);
     }
     textures.EndGathering();
+    draws.Reserve(quadsPerArtSource * sources.size());
     backend.ReserveQuads(quadsPerArtSource * sources.size());
 }
 

@@ -9,6 +9,13 @@
 
 namespace engine {
 
+namespace {
+
+// A radial fill is cut into three whole quarters and a part quarter of two pieces at most.
+constexpr std::size_t mostFillPieces = 5;
+
+}  // namespace
+
 void Image::Draw(UiDrawContext& context, const UiPlacement& placement) {
     Vec2 low;
     Vec2 high;
@@ -34,6 +41,7 @@ void Image::Draw(UiDrawContext& context, const UiPlacement& placement) {
 
 void Image::RequestArt(const WorldView&, RenderBackend& backend) {
     const Canvas* canvas = Canvas::Of(gameObject());
+    pieces.reserve(mostFillPieces);
     if (sprite.empty() || !canvas) {
         return;
     }
