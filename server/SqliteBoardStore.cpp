@@ -91,7 +91,6 @@ void SqliteBoardStore::OpenConnection() {
 void SqliteBoardStore::PrepareStatements() {
     begin = std::make_unique<SqliteStatement>(connection.get(), "BEGIN IMMEDIATE");
     commit = std::make_unique<SqliteStatement>(connection.get(), "COMMIT");
-    rollback = std::make_unique<SqliteStatement>(connection.get(), "ROLLBACK");
     upsert = std::make_unique<SqliteStatement>(connection.get(), upsertSql);
     standing = std::make_unique<SqliteStatement>(connection.get(), standingSql);
 }
@@ -103,18 +102,64 @@ void SqliteBoardStore::Execute(const char* sql) {
 }
 
 RankedEntry SqliteBoardStore::Submit(std::string_view board, std::string_view name, std::int32_t score) {
+    PendingSubmission own{board, name, score};
+    std::unique_lock lock(queueMutex);
+    queued.push_back(&own);
+    batchDone.wait(lock, [&] { return own.done || !writingBatch; });
+    if (!own.done) {
+        // Nobody is writing: this caller writes everything queued so far, its own submission included.
+        writingBatch = true;
+        std::vector<PendingSubmission*> batch = std::move(queued);
+        queued.clear();
+        lock.unlock();
+        WriteBatch(batch);
+        lock.lock();
+        for (PendingSubmission* submission : batch) {
+            submission->done = true;
+        }
+        writingBatch = false;
+        batchDone.notify_all();
+    }
+    if (own.error) {
+        std::rethrow_exception(own.error);
+    }
+    return own.result;
+}
+
+void SqliteBoardStore::WriteBatch(const std::vector<PendingSubmission*>& batch) {
     const std::lock_guard lock(mutex);
-    // One transaction, so the rank read back belongs to the score just written even when another
-    // process shares the file.
-    begin->Start().Run();
+    // One transaction for the submissions that queued up while the last one was written: a commit
+    // costs the same for one entry as for many. Each rank is read right after its own write, so it
+    // is the rank the submissions one at a time would have given, even when another process shares
+    // the file.
     try {
-        upsert->Start().Bind(1, board).Bind(2, name).Bind(3, std::int64_t{score}).Run();
-        RankedEntry entry = Standing(board, name);
+        begin->Start().Run();
+        for (PendingSubmission* submission : batch) {
+            upsert->Start()
+                .Bind(1, submission->board)
+                .Bind(2, submission->name)
+                .Bind(3, std::int64_t{submission->score})
+                .Run();
+            submission->result = Standing(submission->board, submission->name);
+        }
         commit->Start().Run();
-        return entry;
     } catch (...) {
-        rollback->Start().Run();
-        throw;
+        FailBatch(batch, std::current_exception());
+        RollBackIfOpen();
+    }
+}
+
+void SqliteBoardStore::RollBackIfOpen() {
+    // Some failures end the transaction by themselves. A rollback that fails too is not reported:
+    // the batch already fails with the first error, and the next batch begins afresh.
+    if (sqlite3_get_autocommit(connection.get()) == 0) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void SqliteBoardStore::FailBatch(const std::vector<PendingSubmission*>& batch, std::exception_ptr error) {
+    for (PendingSubmission* submission : batch) {
+        submission->error = error;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,9 +18,9 @@
 
 namespace server {
 
-// The boards in one SQLite file, the default store: embedded, nothing else to run. Submissions run
-// one at a time, fetches side by side with them and with each other; the log is checkpointed in the
-// background.
+// The boards in one SQLite file, the default store: embedded, nothing else to run. Submissions are
+// written one transaction at a time, each holding all that arrived meanwhile; fetches run side by
+// side with them and with each other; the log is checkpointed in the background.
 class SqliteBoardStore : public BoardStore {
 public:
     // Opens or creates the file and any missing folders above it; throws StoreError naming the file
@@ -36,6 +38,19 @@ public:
     std::unique_ptr<RateLimiter> MakeRateLimiter(int limit, std::chrono::milliseconds window) override;
 
 private:
+    // A submission waiting to be written, on its caller's stack.
+    struct PendingSubmission {
+        std::string_view board;
+        std::string_view name;
+        std::int32_t score;
+        RankedEntry result{};
+        std::exception_ptr error{};
+        bool done = false;
+    };
+
+    void WriteBatch(const std::vector<PendingSubmission*>& batch);
+    static void FailBatch(const std::vector<PendingSubmission*>& batch, std::exception_ptr error);
+    void RollBackIfOpen();
     void OpenConnection();
     void PrepareStatements();
     void Execute(const char* sql);
@@ -45,7 +60,6 @@ private:
     SqliteConnection connection;
     std::unique_ptr<SqliteStatement> begin;
     std::unique_ptr<SqliteStatement> commit;
-    std::unique_ptr<SqliteStatement> rollback;
     std::unique_ptr<SqliteStatement> upsert;
     std::unique_ptr<SqliteStatement> standing;
     // Held by every commit.
@@ -53,6 +67,10 @@ private:
     // After the statements and the lock, so it stops before the request connection closes.
     std::unique_ptr<SqliteCheckpointer> checkpointer;
     SqliteReaderPool readers;
+    std::mutex queueMutex;
+    std::condition_variable batchDone;
+    std::vector<PendingSubmission*> queued;
+    bool writingBatch = false;
 };
 
 }  // namespace server

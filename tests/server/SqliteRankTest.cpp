@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -83,7 +84,64 @@ void WriteEarlierBoardFile(const std::filesystem::path& file, const std::vector<
     sqlite3_close(connection);
 }
 
+// Each name's `reached` moment as the file holds it: the order the store wrote the entries in.
+std::map<std::string, std::int64_t> ReachedMoments(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    std::map<std::string, std::int64_t> moments;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(connection, "SELECT name, reached FROM entries", -1, &query, nullptr), SQLITE_OK);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        moments[reinterpret_cast<const char*>(sqlite3_column_text(query, 0))] = sqlite3_column_int64(query, 1);
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(connection);
+    return moments;
+}
+
 }  // namespace
+
+// Submissions arriving together are written together; each must still get the rank it had the
+// moment it was written, counting only the entries written before it.
+TEST(SqliteRanking, GivesSubmissionsArrivingTogetherTheRanksTheyHadWhenWritten) {
+    TempFolder folder;
+    const auto file = folder.Path() / "leaderboard.db";
+    server::SqliteBoardStore store(file);
+    constexpr int clients = 16;
+    constexpr int submissionsEach = 40;
+    struct Submitted {
+        std::string name;
+        std::int32_t score;
+        int rank;
+    };
+    std::vector<std::vector<Submitted>> submitted(clients);
+    std::vector<std::thread> threads;
+    for (int client = 0; client < clients; ++client) {
+        threads.emplace_back([&, client] {
+            for (int i = 0; i < submissionsEach; ++i) {
+                const std::string name = "C" + std::to_string(client) + "-" + std::to_string(i);
+                const std::int32_t score = (client * 7 + i * 3) % 10 * 100;
+                submitted[client].push_back({name, score, store.Submit("board", name, score).rank});
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+
+    const auto moments = ReachedMoments(file);
+    for (const auto& own : submitted) {
+        for (const Submitted& entry : own) {
+            int ahead = 0;
+            for (const auto& others : submitted) {
+                ahead += static_cast<int>(std::count_if(others.begin(), others.end(), [&](const Submitted& other) {
+                    return moments.at(other.name) < moments.at(entry.name) && other.score >= entry.score;
+                }));
+            }
+            EXPECT_EQ(entry.rank, ahead + 1) << entry.name;
+        }
+    }
+}
 
 // Thousands of entries on few distinct scores, so most ranks are decided by who reached the score
 // first, with improvements and unimproved resubmissions mixed in, over two boards that must not
