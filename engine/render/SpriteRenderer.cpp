@@ -10,6 +10,14 @@
 
 namespace engine {
 
+namespace {
+
+// The pooled things of play (enemies, bullets, pickups, effects) fit on atlas pages; larger world
+// pictures are loaded when first drawn.
+constexpr int largestPreloadedSide = 512;
+
+}  // namespace
+
 Bounds SpriteRenderer::bounds() const {
     const Transform& placed = gameObject().transform();
     const WorldRect rect = WorldRect::Place(placed, DrawnSize(), sprite.pivot);
@@ -57,7 +65,8 @@ void SpriteRenderer::RequestArtOf(const Sprite& picture, const WorldView& view, 
     if (picture.path.empty() || rastered.x < 0.5f || rastered.y < 0.5f) {
         return;
     }
-    backend.textures().Svg(picture.path, TextureCache::RasterSize(rastered.x), TextureCache::RasterSize(rastered.y));
+    backend.textures().Preload(picture.path, TextureCache::RasterSize(rastered.x),
+                               TextureCache::RasterSize(rastered.y), largestPreloadedSide);
 }
 
 void SpriteRenderer::ListAssets(std::vector<std::string>& files) const {

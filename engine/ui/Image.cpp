@@ -13,6 +13,9 @@ namespace {
 
 // A radial fill is cut into three whole quarters and a part quarter of two pieces at most.
 constexpr std::size_t mostFillPieces = 5;
+// Icons and buttons of closed panels are loaded ahead; their larger art (backdrops, frames) would hold
+// megabytes for panels a run may never open, and is loaded when the panel first shows.
+constexpr int largestPreloadedSide = 256;
 
 }  // namespace
 
@@ -52,7 +55,8 @@ void Image::RequestArt(const WorldView&, RenderBackend& backend) {
     Vec2 high;
     Frame(context, LaidOut(*canvas).size, low, high);
     if (high.x > low.x && high.y > low.y) {
-        Texture(context, high - low);
+        context.backend().textures().Preload(sprite, RasterSide(context, high.x - low.x),
+                                             RasterSide(context, high.y - low.y), largestPreloadedSide);
     }
 }
 
@@ -75,11 +79,15 @@ std::optional<TextureId> Image::Texture(UiDrawContext& context, Vec2 drawnUnits)
     TextureCache& textures = context.backend().textures();
     // Rasterised at the rectangle's size on the output, ignoring animated scales, so a panel that
     // pops open does not rasterise its art again on every frame of the animation.
-    const int width = TextureCache::RasterSize(drawnUnits.x * context.pixelsPerUnit());
-    const int height = TextureCache::RasterSize(drawnUnits.y * context.pixelsPerUnit());
+    const int width = RasterSide(context, drawnUnits.x);
+    const int height = RasterSide(context, drawnUnits.y);
     // The cache reports a file it cannot load once, naming it.
     const LoadedTexture& loaded = textures.Svg(sprite, width, height);
     return loaded.Ok() ? std::optional<TextureId>(loaded.texture) : std::nullopt;
+}
+
+int Image::RasterSide(const UiDrawContext& context, float drawnUnits) {
+    return TextureCache::RasterSize(drawnUnits * context.pixelsPerUnit());
 }
 
 void Image::Frame(UiDrawContext& context, Vec2 size, Vec2& low, Vec2& high) {

@@ -27,14 +27,15 @@ public:
     bool preserveAspect = false;
 
     void Draw(UiDrawContext& context, const UiPlacement& placement) override;
-    // Rasterises the sprite at the size its rectangle is laid out at, shown or not, so opening its
-    // panel later rasterises nothing.
+    // Asks ahead for the sprite at the size its rectangle is laid out at, shown or not, so opening
+    // its panel later rasterises nothing.
     void RequestArt(const WorldView& view, RenderBackend& backend) override;
 
 private:
     // The sprite's texture at the drawn size (not valid for a plain colour), or nullopt when the
     // file cannot be loaded.
     std::optional<TextureId> Texture(UiDrawContext& context, Vec2 drawnUnits);
+    static int RasterSide(const UiDrawContext& context, float drawnUnits);
     // The part of the rectangle the picture covers, in the rectangle's own coordinates.
     void Frame(UiDrawContext& context, Vec2 size, Vec2& low, Vec2& high);
     // Where its canvas lays it out, whether its objects are active or not.

@@ -25,6 +25,10 @@ protected:
         pooled->AddComponent<SpriteRenderer>(Sprite{OffscreenFrame::Fixture("red.svg"), {3.0f, 1.0f}});
         pooled->SetActive(false);
 
+        backdrop = &scene->CreateObject("Closed backdrop");
+        backdrop->AddComponent<SpriteRenderer>(Sprite{OffscreenFrame::Fixture("bands.svg"), {60.0f, 60.0f}});
+        backdrop->SetActive(false);
+
         SceneObject& canvas = scene->CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
         panel = &scene->CreateObject("Panel", &canvas);
@@ -39,6 +43,7 @@ protected:
     }
 
     SceneObject* pooled = nullptr;
+    SceneObject* backdrop = nullptr;
     SceneObject* panel = nullptr;
 };
 
@@ -54,6 +59,15 @@ TEST_F(Preload, ShowingInactiveSpritesAndImagesLaterRasterisesNothingNew) {
     Frame(0.016f);
     EXPECT_EQ(cache.entryCount(), entries);
     EXPECT_EQ(backend.liveTextureCount(), textures);
+}
+
+// A large picture would hold megabytes for something that may never show: it waits to be drawn.
+TEST_F(Preload, LargeHiddenPicturesAreLoadedWhenFirstShown) {
+    Frame(0.016f);
+    const int entries = backend.textures().entryCount();
+    backdrop->SetActive(true);
+    Frame(0.016f);
+    EXPECT_EQ(backend.textures().entryCount(), entries + 1);
 }
 
 }  // namespace
