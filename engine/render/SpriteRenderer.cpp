@@ -53,14 +53,16 @@ void SpriteRenderer::Collect(DrawList& list, const WorldView& view, RenderBacken
 Vec2 SpriteRenderer::RasterPixels(const Sprite& picture, const WorldView& view) const {
     const Vec2 rastered = stretchRaster ? picture.size : size.value_or(picture.size);
     const Vec3 scale = gameObject().transform().lossyScale();
-    return {std::abs(rastered.x * scale.x) * view.pixelsPerUnit, std::abs(rastered.y * scale.y) * view.pixelsPerUnit};
+    return {std::abs(rastered.x * scale.x) * view.pixelsPerUnit,
+            std::abs(rastered.y * scale.y) * view.pixelsPerUnit};
 }
 
 void SpriteRenderer::RequestArt(const WorldView& view, RenderBackend& backend) {
     RequestArtOf(sprite, view, backend);
 }
 
-void SpriteRenderer::RequestArtOf(const Sprite& picture, const WorldView& view, RenderBackend& backend) const {
+void SpriteRenderer::RequestArtOf(const Sprite& picture, const WorldView& view,
+                                  RenderBackend& backend) const {
     const Vec2 rastered = RasterPixels(picture, view);
     if (picture.path.empty() || rastered.x < 0.5f || rastered.y < 0.5f) {
         return;

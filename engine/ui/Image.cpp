@@ -49,8 +49,9 @@ void Image::RequestArt(const WorldView&, RenderBackend& backend) {
         return;
     }
     const PixelSize output = backend.OutputSize();
-    UiDrawContext context(backend, CanvasViewport::Fit(canvas->referenceSize, {static_cast<float>(output.width),
-                                                                               static_cast<float>(output.height)}));
+    UiDrawContext context(
+        backend, CanvasViewport::Fit(canvas->referenceSize,
+                                     {static_cast<float>(output.width), static_cast<float>(output.height)}));
     Vec2 low;
     Vec2 high;
     Frame(context, LaidOut(*canvas).size, low, high);
