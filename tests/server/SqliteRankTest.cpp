@@ -120,7 +120,11 @@ TEST(SqliteRanking, GivesSubmissionsArrivingTogetherTheRanksTheyHadWhenWritten) 
     for (int client = 0; client < clients; ++client) {
         threads.emplace_back([&, client] {
             for (int i = 0; i < submissionsEach; ++i) {
-                const std::string name = "C" + std::to_string(client) + "-" + std::to_string(i);
+                // Appended, not concatenated: GCC 12 -O2 misreads the temporaries' copy in a thread body.
+                std::string name = "C";
+                name += std::to_string(client);
+                name += '-';
+                name += std::to_string(i);
                 const std::int32_t score = (client * 7 + i * 3) % 10 * 100;
                 submitted[client].push_back({name, score, store.Submit("board", name, score).rank});
             }
