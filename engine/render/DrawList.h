@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -30,8 +29,6 @@ public:
     DrawList();
 
     void Clear() { items.clear(); }
-    // Makes room for this many items (never less than is already reserved).
-    void Reserve(std::size_t count) { items.reserve(count); }
     void Add(int sortingOrder, float depth, const Quad& quad, TextureId texture, UvRect uv, Rgba tint,
              BlendMode blend);
     // A solid quad shading from top (first two corners) to bottom (last two).

@@ -39,8 +39,6 @@ public:
     QuadQueue();
 
     bool empty() const { return queue.empty(); }
-    // Makes room for this many quads (never less than is already reserved).
-    void Reserve(std::size_t quads) { queue.reserve(quads); }
     // The clip of the quads added from now on.
     void SetClip(std::optional<PixelRect> clip);
     const std::optional<PixelRect>& clip() const { return clips.back(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -120,9 +119,6 @@ public:
     // Rasterises many at once, one answer per request in the same order; backends that can spread
     // the work over several cores do.
     virtual std::vector<LoadedTexture> LoadSvgs(const std::vector<SvgRequest>& requests);
-
-    // Makes room for a frame of this many quads ahead, so drawing a full frame later allocates nothing.
-    virtual void ReserveQuads(std::size_t) {}
 
     // Fills the whole frame (ignoring the clip rectangle).
     virtual void Clear(Rgba colour) = 0;

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/core/Scene.h"
-#include "engine/render/ArtSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderPass.h"
@@ -17,9 +16,6 @@ namespace {
 
 constexpr std::size_t reservedRenderers = 2048;
 constexpr std::size_t reservedPasses = 16;
-// Quads made room for per picture source of the scene: a bullet and its trail, a sprite cut around
-// the opaque quads over it.
-constexpr std::size_t quadsPerArtSource = 2;
 
 }  // namespace
 
@@ -107,26 +103,16 @@ void RenderService::Render(RenderBackend& backend) {
     DrawPasses(backend);
 }
 
-// The first frame goes through once with the texture cache gathering, and every picture source of
-// the scene, shown or not, asks for what it may draw later; so all of the scene's pictures are
-// rasterised together and play rasterises none. What that pass drew is cleared away by the real frame.
+// The first frame goes through once with the texture cache gathering, so all of its pictures are
+// rasterised together; what that pass drew is cleared away by the real frame.
 void RenderService::LoadFirstFrameArt(RenderBackend& backend) {
     TextureCache& textures = backend.textures();
     textures.BeginGathering();
-    const Camera* viewer = camera();
-    if (viewer) {
+    if (const Camera* viewer = camera()) {
         CollectWorld(*viewer, backend);
     }
     DrawPasses(backend);
-    const WorldView view = viewer ? viewer->ViewFor(backend.OutputSize(), lightTint())
-                                  : WorldView{{}, 1.0f, backend.OutputSize(), lightTint()};
-    const std::vector<ArtSource*> sources = scene().FindObjectsOfType<ArtSource>(true);
-    for (ArtSource* source : sources) {
-        source->RequestArt(view, backend);
-    }
     textures.EndGathering();
-    draws.Reserve(quadsPerArtSource * sources.size());
-    backend.ReserveQuads(quadsPerArtSource * sources.size());
 }
 
 void RenderService::CollectWorld(const Camera& viewer, RenderBackend& backend) {

@@ -355,10 +355,6 @@ std::vector<LoadedTexture> SdlRenderBackend::LoadSvgs(const std::vector<SvgReque
     return loaded;
 }
 
-void SdlRenderBackend::ReserveQuads(std::size_t quads) {
-    queue->Reserve(quads);
-}
-
 void SdlRenderBackend::Clear(Rgba colour) {
     // Whatever was drawn before is painted over.
     queue->Drop();

@@ -47,7 +47,6 @@ public:
     LoadedTexture LoadSvg(const std::string& path, int widthPixels, int heightPixels) override;
     std::vector<LoadedTexture> LoadSvgs(const std::vector<SvgRequest>& requests) override;
 
-    void ReserveQuads(std::size_t quads) override;
     void Clear(Rgba colour) override;
     void DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) override;
     void DrawGradientQuad(const Quad& quad, Rgba top, Rgba bottom, BlendMode blend) override;

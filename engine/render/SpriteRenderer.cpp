@@ -10,14 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-// The pooled things of play (enemies, bullets, pickups, effects) fit on atlas pages; larger world
-// pictures are loaded when first drawn.
-constexpr int largestPreloadedSide = 512;
-
-}  // namespace
-
 Bounds SpriteRenderer::bounds() const {
     const Transform& placed = gameObject().transform();
     const WorldRect rect = WorldRect::Place(placed, DrawnSize(), sprite.pivot);
@@ -39,8 +31,10 @@ void SpriteRenderer::Collect(DrawList& list, const WorldView& view, RenderBacken
     if (sprite.path.empty() || widthPixels < 0.5f || heightPixels < 0.5f || color.a <= 0.0f) {
         return;
     }
-    const Vec2 rastered = RasterPixels(sprite, view);
-    const TextureId texture = raster.Fetch(backend.textures(), sprite.path, rastered.x, rastered.y);
+    const Vec2 rastered = stretchRaster ? sprite.size : drawn;
+    const TextureId texture =
+        raster.Fetch(backend.textures(), sprite.path, std::abs(rastered.x * scale.x) * view.pixelsPerUnit,
+                     std::abs(rastered.y * scale.y) * view.pixelsPerUnit);
     if (!texture.IsValid()) {
         return;
     }
@@ -48,27 +42,6 @@ void SpriteRenderer::Collect(DrawList& list, const WorldView& view, RenderBacken
     const Quad quad = WorldRect::Place(placed, drawn, sprite.pivot).ToPixels(view);
     list.Add(sortingOrder, placed.position().z, quad, texture, uv, view.Lit(color, !additive && !unlit),
              additive ? BlendMode::Additive : BlendMode::Alpha);
-}
-
-Vec2 SpriteRenderer::RasterPixels(const Sprite& picture, const WorldView& view) const {
-    const Vec2 rastered = stretchRaster ? picture.size : size.value_or(picture.size);
-    const Vec3 scale = gameObject().transform().lossyScale();
-    return {std::abs(rastered.x * scale.x) * view.pixelsPerUnit,
-            std::abs(rastered.y * scale.y) * view.pixelsPerUnit};
-}
-
-void SpriteRenderer::RequestArt(const WorldView& view, RenderBackend& backend) {
-    RequestArtOf(sprite, view, backend);
-}
-
-void SpriteRenderer::RequestArtOf(const Sprite& picture, const WorldView& view,
-                                  RenderBackend& backend) const {
-    const Vec2 rastered = RasterPixels(picture, view);
-    if (picture.path.empty() || rastered.x < 0.5f || rastered.y < 0.5f) {
-        return;
-    }
-    backend.textures().Preload(picture.path, TextureCache::RasterSize(rastered.x),
-                               TextureCache::RasterSize(rastered.y), largestPreloadedSide);
 }
 
 void SpriteRenderer::ListAssets(std::vector<std::string>& files) const {

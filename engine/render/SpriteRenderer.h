@@ -38,14 +38,8 @@ public:
 
     void Collect(DrawList& list, const WorldView& view, RenderBackend& backend) override;
     void ListAssets(std::vector<std::string>& files) const override;
-    void RequestArt(const WorldView& view, RenderBackend& backend) override;
-    // Asks for another picture as this renderer would draw it, for a component that swaps it in later.
-    void RequestArtOf(const Sprite& picture, const WorldView& view, RenderBackend& backend) const;
 
 private:
-    // The raster's size in output pixels for a picture drawn by this renderer.
-    Vec2 RasterPixels(const Sprite& picture, const WorldView& view) const;
-
     SvgRaster raster;
 };
 

@@ -41,20 +41,10 @@ int ForEachLine(std::string_view text, Visit&& visit) {
 
 }  // namespace
 
-float TextMesh::LinePixels(const WorldView& view) const {
-    return std::abs(size * gameObject().transform().lossyScale().y) * view.pixelsPerUnit;
-}
-
-void TextMesh::RequestArt(const WorldView& view, RenderBackend& backend) {
-    const float linePixels = LinePixels(view);
-    if (linePixels >= 1.0f) {
-        backend.fonts().Get(face, TextureCache::RasterSize(linePixels));
-    }
-}
-
 void TextMesh::Collect(DrawList& list, const WorldView& view, RenderBackend& backend) {
     const Transform& placed = gameObject().transform();
-    const float linePixels = LinePixels(view);
+    const Vec3 scale = placed.lossyScale();
+    const float linePixels = std::abs(size * scale.y) * view.pixelsPerUnit;
     if (text.empty() || linePixels < 1.0f || color.a <= 0.0f) {
         return;
     }

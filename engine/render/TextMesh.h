@@ -38,11 +38,6 @@ public:
     TextAlignment alignment = TextAlignment::Center;
 
     void Collect(DrawList& list, const WorldView& view, RenderBackend& backend) override;
-    // Opens the font size its text is drawn at, so a pooled text shown later opens none.
-    void RequestArt(const WorldView& view, RenderBackend& backend) override;
-
-private:
-    float LinePixels(const WorldView& view) const;
 };
 
 }  // namespace engine

@@ -69,12 +69,6 @@ const LoadedTexture& TextureCache::Svg(const std::string& path, int widthPixels,
     return entries.emplace(Key{path, widthPixels, heightPixels}, std::move(loaded)).first->second;
 }
 
-void TextureCache::Preload(const std::string& path, int widthPixels, int heightPixels, int largestSide) {
-    if (widthPixels <= largestSide && heightPixels <= largestSide) {
-        Svg(path, widthPixels, heightPixels);
-    }
-}
-
 bool TextureCache::CanStandIn(int width, int height, int forWidth, int forHeight) {
     return forWidth >= standInSide && forHeight >= standInSide && width >= forWidth && height >= forHeight &&
            static_cast<float>(width) <= standInRatio * static_cast<float>(forWidth) &&

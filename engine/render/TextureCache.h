@@ -27,10 +27,6 @@ public:
     // The file rasterised at this size, loaded on first use; check Ok() before drawing with it. A
     // failure is logged once.
     const LoadedTexture& Svg(const std::string& path, int widthPixels, int heightPixels);
-    // Asks ahead for a picture that may be drawn later, loaded only when neither side is longer than
-    // largestSide: a large one, such as the backdrop of a panel that may never open, would hold
-    // megabytes and is loaded when first drawn.
-    void Preload(const std::string& path, int widthPixels, int heightPixels, int largestSide);
     // Empty when the file can be read and rasterised, else the error line naming it (not logged).
     std::string Check(const std::string& path);
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/ArtSource.h"
 
 namespace engine {
 
@@ -15,7 +14,7 @@ struct WorldView;
 
 // Something drawn in the world through the camera. It is on the scene's draw list while its object is
 // active; `enabled` hides it without deactivating anything.
-class WorldRenderer : public Component, public ArtSource {
+class WorldRenderer : public Component {
 public:
     // Drawn only while true.
     bool enabled = true;
@@ -33,8 +32,6 @@ public:
     virtual void Collect(DrawList& list, const WorldView& view, RenderBackend& backend) = 0;
     // Adds the asset files this renderer draws, so a missing one is found before play.
     virtual void ListAssets(std::vector<std::string>&) const {}
-    // Renderers without pictures of their own ask for nothing.
-    void RequestArt(const WorldView&, RenderBackend&) override {}
 
 private:
     friend class RenderService;

@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ArtSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/UiQuad.h"
 
 namespace engine {
 
-class Canvas;
-
 // A picture in its rectangle: an SVG sprite rasterised at the size it is drawn, or a plain colour
 // when it has no sprite. Filled images show only part of it: gauges, timers, health bars.
-class Image : public Graphic, public ArtSource {
+class Image : public Graphic {
 public:
     // SVG file, relative to the asset folder; empty fills the rectangle with color.
     std::string sprite;
@@ -27,19 +24,13 @@ public:
     bool preserveAspect = false;
 
     void Draw(UiDrawContext& context, const UiPlacement& placement) override;
-    // Asks ahead for the sprite at the size its rectangle is laid out at, shown or not, so opening
-    // its panel later rasterises nothing.
-    void RequestArt(const WorldView& view, RenderBackend& backend) override;
 
 private:
     // The sprite's texture at the drawn size (not valid for a plain colour), or nullopt when the
     // file cannot be loaded.
     std::optional<TextureId> Texture(UiDrawContext& context, Vec2 drawnUnits);
-    static int RasterSide(const UiDrawContext& context, float drawnUnits);
     // The part of the rectangle the picture covers, in the rectangle's own coordinates.
     void Frame(UiDrawContext& context, Vec2 size, Vec2& low, Vec2& high);
-    // Where its canvas lays it out, whether its objects are active or not.
-    UiPlacement LaidOut(const Canvas& canvas) const;
 
     std::vector<UiQuad> pieces;
     std::string measuredSprite;
