@@ -3,59 +3,21 @@
 #include <regex>
 #include <string>
 
-#include "TestDataFolder.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Random.h"
+#include "BotRun.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "game/Player.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/InterfaceManager.h"
-#include "game/scenes/RidingScene.h"
 
 namespace {
 
-constexpr float frameSeconds = 1.0f / 30.0f;
+constexpr float frameSeconds = BotRun::frameSeconds;
 
-// The real riding scene played by the bot, frame by frame.
-class BotRun {
-public:
-    explicit BotRun(uint64_t seed) : bot(seed) {
-        engine::Time::Reset();
-        engine::Random::InitState(seed);
-        engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
-        engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(TestDataFolder("game-tests-autoplay"));
-        engine::PlayerPrefs::DeleteAll();
-        engine::Input::Reset();
-        engine::Input::SetSource(&bot);
-        BuildRidingScene(scene);
-    }
-    ~BotRun() {
-        engine::Input::Reset();
-        engine::PlayerPrefs::Close();
-    }
-
-    void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / frameSeconds); ++frame) {
-            engine::Input::BeginFrame();
-            loop.Step(scene, frameSeconds);
-        }
-    }
-    engine::Vec3 PlayerPosition() const { return scene.FindObjectOfType<Player>()->transform().position(); }
-
-    AutoplayBot bot;
-    engine::Scene scene{"Riding", 1};
-    engine::FrameLoop loop;
-};
+constexpr const char* dataFolder = "game-tests-autoplay";
 
 TEST(AutoplayBot, PlaysTwoMinutesShootingEnemiesDodgingAndRidingThroughTheGates) {
-    BotRun run(3);
+    BotRun run(3, dataFolder);
     run.Seconds(60.0f);
     const GameManager& game = *GameManager::Ins();
     const int firstMinuteMoney = game.updateMoney;
@@ -78,7 +40,7 @@ TEST(AutoplayBot, TheSameSeedPlaysTheSameRun) {
     std::string summaries[2];
     engine::Vec3 positions[2];
     for (int round = 0; round < 2; ++round) {
-        BotRun run(11);
+        BotRun run(11, dataFolder);
         run.Seconds(20.0f);
         summaries[round] = run.bot.Summary();
         positions[round] = run.PlayerPosition();

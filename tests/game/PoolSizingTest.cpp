@@ -3,28 +3,17 @@
 #include <map>
 #include <string>
 
+#include "BotRun.h"
 #include "SceneValuesFolder.h"
-#include "TestDataFolder.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "game/bot/AutoplayBot.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PoolManager.h"
 #include "game/managers/PoolingObjectsBase.h"
 #include "game/managers/PoolingObjectsBullet.h"
 #include "game/managers/ads/VideoAdManager.h"
-#include "game/scenes/RidingScene.h"
 
 namespace {
-
-constexpr float frameSeconds = 1.0f / 30.0f;
 
 // The real riding scene started at a late wave level, with the skills a player has earned by then
 // (two raises at each of the nine gates), played by the bot the way a player who watches the rewarded
@@ -40,26 +29,11 @@ public:
                          level = 4;
                      }
                  }),
-          bot(seed) {
-        engine::Time::Reset();
-        engine::Random::InitState(seed);
-        engine::Screen::SetSize(engine::Screen::defaultWidth, engine::Screen::defaultHeight);
-        engine::Audio::UseNullBackend();
-        engine::PlayerPrefs::Open(TestDataFolder("game-tests-pools"));
-        engine::PlayerPrefs::DeleteAll();
-        engine::Input::Reset();
-        engine::Input::SetSource(&bot);
-        BuildRidingScene(scene);
-    }
-    ~LateRun() {
-        engine::Input::Reset();
-        engine::PlayerPrefs::Close();
-    }
+          run(seed, "game-tests-pools") {}
 
     void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / frameSeconds); ++frame) {
-            engine::Input::BeginFrame();
-            loop.Step(scene, frameSeconds);
+        for (int frame = 0; frame < static_cast<int>(seconds / BotRun::frameSeconds); ++frame) {
+            run.Frame();
             if (GameManager::Ins()->isGameOver) {
                 WatchTheRewardedAd();
             }
@@ -67,9 +41,9 @@ public:
         }
     }
 
-    engine::Scene& Scene() { return scene; }
+    engine::Scene& Scene() { return run.scene; }
     std::vector<const PoolingObjectsBase*> Pools() const {
-        const auto pools = scene.FindObjectsOfType<PoolingObjectsBase>(true);
+        const auto pools = run.scene.FindObjectsOfType<PoolingObjectsBase>(true);
         return {pools.begin(), pools.end()};
     }
 
@@ -78,7 +52,7 @@ public:
 
 private:
     void WatchTheRewardedAd() {
-        for (const auto& closed : scene.FindObjectOfType<VideoAdManager>()->OnAdClosedEvent) {
+        for (const auto& closed : run.scene.FindObjectOfType<VideoAdManager>()->OnAdClosedEvent) {
             closed();
         }
         ++revives;
@@ -93,10 +67,9 @@ private:
         }
     }
 
+    // First, so the run's scene reads the changed values.
     SceneValuesFolder values;
-    AutoplayBot bot;
-    engine::Scene scene{"Riding", 1};
-    engine::FrameLoop loop;
+    BotRun run;
 };
 
 struct LateLevel {
