@@ -282,6 +282,7 @@ std::vector<std::uint8_t> ReplayCodec::Encode(const Replay& replay) {
     out.U16(0);
     out.U32(static_cast<std::uint32_t>(data.size()));
     out.U32(Crc32(data));
+    out.ShortString(replay.buildId);
     out.Bytes(data);
     return out.bytes();
 }
@@ -299,14 +300,25 @@ std::optional<Replay> ReplayCodec::Decode(std::span<const std::uint8_t> bytes, s
         }
     }
     const std::uint16_t fileVersion = header.U16();
-    if (fileVersion != version) {
-        error = fmt::format("replay format version {}; this build reads version {}", fileVersion, version);
+    if (fileVersion < oldestVersion || fileVersion > version) {
+        error = fmt::format("replay format version {}; this build reads versions {} to {}", fileVersion,
+                            oldestVersion, version);
         return std::nullopt;
     }
     header.U16();
     const std::uint32_t dataSize = header.U32();
     const std::uint32_t checksum = header.U32();
-    const std::span<const std::uint8_t> data = bytes.subspan(headerSize);
+    std::span<const std::uint8_t> data = bytes.subspan(headerSize);
+    std::string buildId;
+    if (fileVersion >= 2) {
+        ByteReader idReader(data);
+        buildId = idReader.ShortString();
+        if (idReader.failed()) {
+            error = "truncated: the header ends inside the build id";
+            return std::nullopt;
+        }
+        data = data.subspan(data.size() - idReader.remaining());
+    }
     if (data.size() < dataSize) {
         error = fmt::format("truncated: the header announces {} bytes of data, the file holds {}", dataSize,
                             data.size());
@@ -320,5 +332,9 @@ std::optional<Replay> ReplayCodec::Decode(std::span<const std::uint8_t> bytes, s
         error = "bad checksum: the file is damaged";
         return std::nullopt;
     }
-    return DecodeData(data, error);
+    std::optional<Replay> replay = DecodeData(data, error);
+    if (replay) {
+        replay->buildId = std::move(buildId);
+    }
+    return replay;
 }

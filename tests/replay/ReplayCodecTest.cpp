@@ -100,9 +100,12 @@ TEST(ReplayCodec, AStillStretchCostsAFewBytesAndAnEvenDragAFewBytesAFrame) {
     EXPECT_LT(ReplayCodec::Encode(drag).size(), 6000u * 5u);
 }
 
+// Where the data starts in a file of SampleReplay, whose build id is empty: after the header's
+// fixed part and the id's length byte.
+constexpr std::size_t sampleDataAt = ReplayCodec::headerSize + 1;
+
 std::vector<std::uint8_t> WithFreshChecksum(std::vector<std::uint8_t> bytes) {
-    const std::span<const std::uint8_t> data(bytes.data() + ReplayCodec::headerSize,
-                                             bytes.size() - ReplayCodec::headerSize);
+    const std::span<const std::uint8_t> data(bytes.data() + sampleDataAt, bytes.size() - sampleDataAt);
     const std::uint32_t crc = Crc32(data);
     for (int index = 0; index < 4; ++index) {
         bytes[12 + static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(crc >> (8 * index));
@@ -114,7 +117,7 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
     const std::vector<std::uint8_t> good = ReplayCodec::Encode(SampleReplay());
     // The frame count sits after the seed and the saved values.
     const std::size_t frameCountAt =
-        ReplayCodec::headerSize + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) + (1 + 6 + 1 + 1 + 7);
+        sampleDataAt + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) + (1 + 6 + 1 + 1 + 7);
     struct Damage {
         const char* what;
         std::function<void(std::vector<std::uint8_t>&)> apply;
@@ -126,7 +129,14 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
         {"cut in the frames", [](auto& bytes) { bytes.resize(bytes.size() / 2); },
          "truncated: the header announces"},
         {"another format", [](auto& bytes) { bytes[0] = 'P'; }, "not a Jalanan replay"},
-        {"a later version", [](auto& bytes) { bytes[4] = 2; }, "version 2; this build reads version 1"},
+        {"a later version", [](auto& bytes) { bytes[4] = 3; }, "version 3; this build reads versions 1 to 2"},
+        {"version 0", [](auto& bytes) { bytes[4] = 0; }, "version 0; this build reads versions 1 to 2"},
+        {"a build id past the end",
+         [](auto& bytes) {
+             bytes.resize(ReplayCodec::headerSize + 1);
+             bytes.back() = 40;
+         },
+         "the header ends inside the build id"},
         {"a flipped bit", [](auto& bytes) { bytes[bytes.size() - 20] ^= 0x04; }, "bad checksum"},
         {"bytes appended", [](auto& bytes) { bytes.push_back(0); }, "1 unexpected bytes"},
         {"a frame count too large, checksum mended",
@@ -151,6 +161,27 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
         EXPECT_FALSE(ReplayCodec::Decode(bytes, error));
         EXPECT_NE(error.find(damage.reason), std::string::npos) << error;
     }
+}
+
+// A file names the build that recorded it; a file from before files named one still reads, with no
+// build id.
+TEST(ReplayCodec, KeepsTheRecordingBuildsIdAndStillReadsVersionOneFiles) {
+    Replay named = SampleReplay();
+    named.buildId = "0123456789abcdef";
+    std::string error;
+    const std::optional<Replay> decoded = ReplayCodec::Decode(ReplayCodec::Encode(named), error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->buildId, "0123456789abcdef");
+
+    // Version 1: the same file without the id's length byte.
+    std::vector<std::uint8_t> versionOne = ReplayCodec::Encode(SampleReplay());
+    versionOne.erase(versionOne.begin() + ReplayCodec::headerSize);
+    versionOne[4] = 1;
+    const std::optional<Replay> old = ReplayCodec::Decode(versionOne, error);
+    ASSERT_TRUE(old) << error;
+    EXPECT_EQ(old->buildId, "");
+    EXPECT_EQ(old->result.Summary(), SampleReplay().result.Summary());
+    ExpectSameFrames(SampleReplay().frames, old->frames);
 }
 
 TEST(ReplayFile, SavesAndLoadsAndNamesTheFileInEveryError) {
