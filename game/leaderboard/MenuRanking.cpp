@@ -22,11 +22,11 @@ constexpr float firstRowHeight = -290.0f;
 // score never meet; the verified mark sits after the longest score and the watch button at the
 // row's right end, both clear of the name.
 constexpr float textLeft = 100.0f;
-constexpr Vec2 nameSize{MenuRanking::nameWidth, 52.0f};
+constexpr Vec2 nameSize{MenuRanking::nameWidth, 48.0f};
 constexpr Vec2 scoreSize{MenuRanking::scoreWidth, 44.0f};
 constexpr Vec2 markSize{46.0f, 46.0f};
 constexpr Vec2 watchSize{170.0f, 72.0f};
-constexpr float nameFont = 34.0f;
+constexpr float nameFont = 32.0f;
 constexpr float scoreFont = 30.0f;
 
 // One line, the text exactly as given.
@@ -43,7 +43,7 @@ SceneObject& MakeRow(UiBuilder& ui, SceneObject& parent, int rank, CanvasMenuMan
     SceneObject& row = ui.Rect(fmt::format("Rank {}", rank), parent, {0.5f, 1.0f},
                                {0.0f, firstRowHeight - rowPitch * static_cast<float>(rank - 1)}, rowSize);
     ui.Picture(row, "sprites/ui_ranking_row.svg");
-    SceneObject& name = ui.Rect("Name", row, {0.0f, 0.5f}, {textLeft + nameSize.x * 0.5f, 22.0f}, nameSize);
+    SceneObject& name = ui.Rect("Name", row, {0.0f, 0.5f}, {textLeft + nameSize.x * 0.5f, 24.0f}, nameSize);
     PlainLabel(ui.Label(name, fmt::format("{}. -", rank), nameFont, engine::TextAnchor::MiddleLeft,
                         UiBuilder::navy));
     SceneObject& score =

@@ -16,7 +16,7 @@ public:
     static constexpr const char* panelName = "Panel Ranking";
     static constexpr int rows = 8;
     // Room on a row for the name (its upper line) and for the score (its lower one), in canvas units.
-    static constexpr float nameWidth = 480.0f;
+    static constexpr float nameWidth = 496.0f;
     static constexpr float scoreWidth = 260.0f;
     // The game's board on the leaderboard service; a public id, not a secret.
     static constexpr const char* publicLeaderboardKey =

@@ -234,6 +234,30 @@ TEST(HttpLeaderboardClient, FailsRequestsBeyondTheQueueAtOnce) {
     EXPECT_EQ(answers.outcomes, std::vector<Outcome>{Outcome::Failed(Kind::QueueFull)});
 }
 
+// A service that takes an upload and never answers it still answers the board and the health check
+// while the upload waits out its long read timeout: no request waits behind another of another kind.
+TEST(HttpLeaderboardClient, AnswersAFetchAndAHealthCheckWhileAnUploadIsStalled) {
+    LoopbackPort port(true);
+    HttpLeaderboardSettings settings = SettingsFor(port.Url());
+    settings.readTimeout = 30000ms;
+    HttpLeaderboardClient client(settings);
+    Answers uploads;
+    Answers others;
+
+    client.UploadEntry(BoardKey(), "Budi", 10, uploads.Upload());
+    ASSERT_TRUE(port.AcceptOne(2s)) << "the upload never reached the port";
+    client.FetchEntries(BoardKey(), 5, others.Fetch());
+    ASSERT_TRUE(port.AcceptOne(2s)) << "the fetch waits behind the upload";
+    port.AnswerLast("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n[]");
+    client.TestReachability(others.Reach());
+    ASSERT_TRUE(port.AcceptOne(2s)) << "the health check waits behind the upload";
+    port.AnswerLast("HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\n{\"ok\":true}");
+    ASSERT_TRUE(PollUntil(client, [&] { return others.AtLeast(2); }));
+
+    EXPECT_EQ(others.outcomes, (std::vector<Outcome>{Outcome::Entries({}), Outcome::Entries({})}));
+    EXPECT_TRUE(uploads.outcomes.empty()) << "the upload is still waiting for its answer";
+}
+
 // Restores the address variable as it was before the test.
 class AddressVariable : public testing::Test {
 protected:
