@@ -28,9 +28,12 @@
 #include "game/interface/InterfaceManager.h"
 #include "game/leaderboard/MenuRanking.h"
 #include "game/menu/CanvasMenuManager.h"
+#include "game/replay/ReplayWatch.h"
+#include "game/replay/ReplayWatcher.h"
 #include "game/run/GameManager.h"
 #include "game/savedata/SaveDataString.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
+#include "services/leaderboard/ScriptedLeaderboardClient.h"
 
 using engine::SceneObject;
 using engine::Text;
@@ -365,6 +368,89 @@ TEST_F(WholeGame, FromTheMenuThroughAnUpgradeAGameOverARevivedRunAndBackToTheRan
     EXPECT_TRUE(IsShown(CanvasMenuManager::Ins()->layerCanvas.front())) << "back from the ranking";
     RecordProperty("frames", game.framesRun());
     RecordProperty("money", secondMoney);
+}
+
+// One short run to a new best score, published with its replay; then the player watches that run
+// from the ranking, as anyone could, and comes back to the menu with the player's own saved data.
+class WatchedRun : public ::testing::Test {
+protected:
+    static SessionBot::Habits Habits() {
+        SessionBot::Habits habits;
+        habits.revivesPerRun = 0;
+        habits.shortRunFromWave = 1;
+        return habits;
+    }
+
+    bool MenuShown() const {
+        const CanvasMenuManager* menu = CanvasMenuManager::Ins();
+        return game.scene().name() == "MainMenu" && menu && !menu->textUserId->text.empty();
+    }
+
+    SceneObject* Shown(std::string_view name) const {
+        SceneObject* object = game.scene().Find(name);
+        return IsShown(object) ? object : nullptr;
+    }
+
+    // The row of the board that names the player, or -1.
+    int PlayersRow(const std::string& name) const {
+        const CanvasMenuManager& menu = *CanvasMenuManager::Ins();
+        for (size_t row = 0; row < menu.listTextUserId.size(); ++row) {
+            if (menu.listTextUserId[row]->text.ends_with(". " + name)) {
+                return static_cast<int>(row);
+            }
+        }
+        return -1;
+    }
+
+    SceneObject* WatchButtonOf(const std::string& name) const {
+        const int row = PlayersRow(name);
+        if (row < 0) {
+            return nullptr;
+        }
+        SceneObject* button = CanvasMenuManager::Ins()->UserRankParent[static_cast<size_t>(row)]->FindChild(
+            CanvasMenuManager::rowWatchButton);
+        return IsShown(button) ? button : nullptr;
+    }
+
+    engine::LogCapture log;
+    services::leaderboard::ScriptedLeaderboardClient board;
+    GameProcess game{seed, Habits(), board, TestDataFolder("wholegame-watch")};
+};
+
+TEST_F(WatchedRun, ANewBestScoreIsVerifiedAndTontonPlaysItsRunBackToTheMenu) {
+    ASSERT_TRUE(game.FramesUntil([&] { return MenuShown(); }, 60));
+    const std::string name = CanvasMenuManager::Ins()->textUserId->text;
+    ASSERT_TRUE(game.FramesUntil([&] { return game.runs().recorder().lastRun() && MenuShown(); }, runLimit))
+        << "the bot rode one run and came back";
+    const RunResult ride = *game.runs().recorder().lastRun();
+    ASSERT_GT(ride.money, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), ride.money);
+
+    ASSERT_TRUE(game.FramesUntil([&] { return WatchButtonOf(name) != nullptr; }, 10 * 60))
+        << "the player's row shows the verified mark and TONTON";
+    EXPECT_EQ(board.Entries(MenuRanking::publicLeaderboardKey).front(),
+              (services::leaderboard::LeaderboardEntry{1, name, ride.money, true}));
+    for (const auto& click : WatchButtonOf(name)->GetComponent<engine::Button>()->onClick) {
+        click();
+    }
+
+    ASSERT_TRUE(game.FramesUntil(
+        [&] {
+            return ReplayWatch::IsWatching() && game.scene().name() == "Riding" &&
+                   Shown(ReplayWatcher::overlayName);
+        },
+        10 * 60))
+        << "the run plays in the riding scene";
+    EXPECT_EQ(TextIn(Shown("Replay Label")), ReplayWatcher::labelText);
+    EXPECT_EQ(TextIn(Shown(ReplayWatcher::backButtonName)), ReplayWatcher::backText);
+    ASSERT_TRUE(
+        game.FramesUntil([&] { return game.runs().lastWatched() && MenuShown(); }, ride.frames + 10 * 60))
+        << "back on the menu after the run";
+    EXPECT_EQ(game.runs().lastWatched()->Summary(), ride.Summary());
+    EXPECT_FALSE(ReplayWatch::IsWatching());
+    EXPECT_EQ(CanvasMenuManager::Ins()->textUserId->text, name) << "the player's own saved data is back";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), ride.money);
+    EXPECT_EQ(game.runs().recorder().lastRun()->Summary(), ride.Summary()) << "watching records nothing";
 }
 
 }  // namespace
