@@ -27,6 +27,7 @@ LeaderboardServer::LeaderboardServer(BoardStore& store, ServerSettings settings,
       log(std::move(log)),
       writeLimiter(store.MakeRateLimiter(this->settings.writesPerMinute, std::chrono::minutes(1))),
       routes(store, *writeLimiter),
+      cors(this->settings.allowedOrigins),
       http(std::make_unique<HttpListener>(
           this->settings, [this](const HttpRequest& request) { return Answer(request); }, *this->log)) {}
 
@@ -47,6 +48,12 @@ void LeaderboardServer::Stop() {
 }
 
 HttpReply LeaderboardServer::Answer(const HttpRequest& request) {
+    HttpReply reply = RoutesReply(request);
+    cors.Apply(request, reply);
+    return reply;
+}
+
+HttpReply LeaderboardServer::RoutesReply(const HttpRequest& request) {
     try {
         return routes.Answer(request);
     } catch (const BadRequest& refusal) {

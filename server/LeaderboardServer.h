@@ -7,6 +7,7 @@
 
 #include "server/ApiRoutes.h"
 #include "server/BoardStore.h"
+#include "server/CorsPolicy.h"
 #include "server/HttpReply.h"
 #include "server/HttpRequest.h"
 #include "server/RateLimiter.h"
@@ -35,14 +36,16 @@ public:
     void Stop();
 
 private:
-    // The routes' reply, or the refusal a failure of theirs stands for.
+    // The routes' reply, or the refusal a failure of theirs stands for, with what browsers need.
     HttpReply Answer(const HttpRequest& request);
+    HttpReply RoutesReply(const HttpRequest& request);
     void LogFailure(const HttpRequest& request, std::string_view failure) const;
 
     ServerSettings settings;
     std::shared_ptr<spdlog::logger> log;
     std::unique_ptr<RateLimiter> writeLimiter;
     ApiRoutes routes;
+    CorsPolicy cors;
     std::unique_ptr<HttpListener> http;
 };
 

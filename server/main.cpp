@@ -115,6 +115,20 @@ int Serve(const server::ServerSettings& settings, const server::StoreLocation& l
     return 0;
 }
 
+// What a browser sends as Origin: a scheme and a host with an optional port, nothing after them.
+CLI::Validator OriginRule() {
+    return CLI::Validator(
+        [](std::string& origin) -> std::string {
+            const bool web = origin.starts_with("http://") || origin.starts_with("https://");
+            const std::size_t hostStart = origin.find("//") + 2;
+            if (!web || origin.size() == hostStart || origin.find('/', hostStart) != std::string::npos) {
+                return "an origin is http://HOST[:PORT] or https://HOST[:PORT], not \"" + origin + "\"";
+            }
+            return {};
+        },
+        "ORIGIN");
+}
+
 // The limits on connections and requests, in milliseconds where they are times.
 struct Timeouts {
     explicit Timeouts(const server::ServerSettings& settings)
@@ -201,6 +215,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     AddLimitOptions(app, settings, timeouts);
+    app.add_option("--allow-origin", settings.allowedOrigins,
+                   "Let pages served from this origin (scheme://host[:port], as a browser names it) call the "
+                   "API; repeat for more; none by default")
+        ->check(OriginRule());
     server::ReplayCheck::Settings replaySettings;
     std::string gameProgram;
     int replayTimeLimitSeconds = 60;
