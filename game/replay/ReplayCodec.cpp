@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "game/replay/ByteReader.h"
 #include "game/replay/ByteWriter.h"
@@ -115,6 +117,42 @@ void WriteFrames(ByteWriter& out, const std::vector<ReplayFrame>& frames) {
     flushRepeats();
 }
 
+// What no recorded frame holds: the loop measures every frame's length, so it is a positive number;
+// a pointer is somewhere on the screen; and the app can lose the player once between two frames,
+// not more. A hostile file with such values could make its playback spin for as long as it likes.
+bool CheckFrame(const ReplayFrame& frame, std::size_t index, std::string& error) {
+    if (!std::isfinite(frame.deltaTime) || frame.deltaTime <= 0.0f) {
+        error = fmt::format("damaged: frame {} lasts {} s", index, frame.deltaTime);
+        return false;
+    }
+    if (!std::isfinite(frame.input.position.x) || !std::isfinite(frame.input.position.y)) {
+        error = fmt::format("damaged: frame {} has its pointer at no real position", index);
+        return false;
+    }
+    if (frame.interruptions > ReplayCodec::maxInterruptionsPerFrame) {
+        error =
+            fmt::format("damaged: frame {} has {} focus changes, more than one", index, frame.interruptions);
+        return false;
+    }
+    return true;
+}
+
+// The game paces its frames to a fixed rate, so a run's frames cannot come faster on average than
+// fastestFrameRate: more frames than that in the time they add up to is not a recording.
+bool CheckFrameRate(const std::vector<ReplayFrame>& frames, std::string& error) {
+    double seconds = 0.0;
+    for (const ReplayFrame& frame : frames) {
+        seconds += frame.deltaTime;
+    }
+    const double mostFrames = 1.0 + seconds * ReplayCodec::fastestFrameRate;
+    if (static_cast<double>(frames.size()) > mostFrames) {
+        error = fmt::format("damaged: {} frames in {:.3f} s of play, more than {} a second", frames.size(),
+                            seconds, ReplayCodec::fastestFrameRate);
+        return false;
+    }
+    return true;
+}
+
 bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& error) {
     const std::uint32_t count = in.U32();
     if (count > ReplayCodec::maxFrames) {
@@ -132,12 +170,17 @@ bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& e
                 error = "damaged: a run of frames goes past the frame count";
                 return false;
             }
+            if (!CheckFrame(FrameOf(previous), frames.size(), error)) {
+                return false;
+            }
             frames.insert(frames.end(), static_cast<std::size_t>(repeats), FrameOf(previous));
             continue;
         }
         if (record == windowRecord) {
             previous.focusLost = in.U8() & 1;
-            previous.interruptions = static_cast<std::uint32_t>(in.Varint());
+            const std::uint64_t interruptions = in.Varint();
+            previous.interruptions = static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(interruptions, ReplayCodec::maxInterruptionsPerFrame + 1));
             continue;
         }
         if (record & repeatRecord) {
@@ -156,9 +199,12 @@ bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& e
             next.y ^= static_cast<std::uint32_t>(in.Varint());
         }
         frames.push_back(FrameOf(next));
+        if (!CheckFrame(frames.back(), frames.size() - 1, error)) {
+            return false;
+        }
         previous = next;
     }
-    return true;
+    return in.failed() || CheckFrameRate(frames, error);
 }
 
 void WriteSavedValues(ByteWriter& out, const std::vector<SavedValue>& values) {

@@ -36,9 +36,15 @@ public:
     static constexpr std::size_t headerSize = 16;
     // About four and a half hours at 60 frames a second: more is a damaged or hostile file.
     static constexpr std::uint32_t maxFrames = 1u << 20;
+    // Four times the rate the game paces its frames to: no recorded run averages more frames a
+    // second than this.
+    static constexpr int fastestFrameRate = 240;
+    static constexpr std::uint32_t maxInterruptionsPerFrame = 1;
 
     static std::vector<std::uint8_t> Encode(const Replay& replay);
     // The replay, or nothing with error saying what is wrong (truncated, not a replay, another
-    // version, damaged).
+    // version, damaged). Values no recorded run holds (a frame length that is not a positive number,
+    // a pointer at no real position, more than one focus change in a frame, frames faster than
+    // fastestFrameRate) count as damage, so a hostile file is refused before anything plays it.
     static std::optional<Replay> Decode(std::span<const std::uint8_t> bytes, std::string& error);
 };

@@ -33,7 +33,7 @@ Replay SampleReplay() {
         frame.input.position = {540.0f + std::sin(static_cast<float>(index)) * 200.0f,
                                 static_cast<float>(index) * 1.5f};
         frame.focusLost = index >= 200 && index < 260;
-        frame.interruptions = index == 200 ? 1 : index == 300 ? 2 : 0;
+        frame.interruptions = index == 200 || index == 300 ? 1 : 0;
         replay.frames.push_back(frame);
     }
     replay.frames.insert(replay.frames.end(), 1000, replay.frames.back());
@@ -182,6 +182,54 @@ TEST(ReplayCodec, KeepsTheRecordingBuildsIdAndStillReadsVersionOneFiles) {
     EXPECT_EQ(old->buildId, "");
     EXPECT_EQ(old->result.Summary(), SampleReplay().result.Summary());
     ExpectSameFrames(SampleReplay().frames, old->frames);
+}
+
+// Values a hostile file may carry and no recorded run does, each of which could keep a playback busy
+// for as long as the file likes.
+TEST(ReplayCodec, RefusesFramesNoRecordedRunHolds) {
+    struct Forgery {
+        const char* what;
+        std::function<void(Replay&)> apply;
+        const char* reason;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<Forgery> forgeries = {
+        {"two focus changes in one frame", [](Replay& replay) { replay.frames[10].interruptions = 2; },
+         "frame 10 has 2 focus changes"},
+        {"billions of focus changes", [](Replay& replay) { replay.frames[10].interruptions = 0x7fffffff; },
+         "focus changes, more than one"},
+        {"a frame of no length", [](Replay& replay) { replay.frames[5].deltaTime = 0.0f; },
+         "frame 5 lasts 0 s"},
+        {"a frame of negative length", [](Replay& replay) { replay.frames[5].deltaTime = -0.016f; },
+         "frame 5 lasts -0.016 s"},
+        {"a frame of endless length", [&](Replay& replay) { replay.frames[5].deltaTime = infinity; },
+         "frame 5 lasts inf s"},
+        {"a frame length that is not a number",
+         [](Replay& replay) { replay.frames[5].deltaTime = std::numeric_limits<float>::quiet_NaN(); },
+         "frame 5 lasts nan s"},
+        {"a pointer at infinity", [&](Replay& replay) { replay.frames[7].input.position.x = -infinity; },
+         "frame 7 has its pointer at no real position"},
+        {"a still stretch before any frame, of no length",
+         [](Replay& replay) { replay.frames.assign(1000, ReplayFrame{}); }, "frame 0 lasts 0 s"},
+        {"a million frames of a microsecond",
+         [](Replay& replay) {
+             replay.frames.assign(1'000'000, ReplayFrame{1e-6f, {}});
+         },
+         "more than 240 a second"},
+    };
+    for (const Forgery& forgery : forgeries) {
+        SCOPED_TRACE(forgery.what);
+        Replay replay = SampleReplay();
+        forgery.apply(replay);
+        std::string error;
+        EXPECT_FALSE(ReplayCodec::Decode(ReplayCodec::Encode(replay), error));
+        EXPECT_NE(error.find(forgery.reason), std::string::npos) << error;
+    }
+    // The fastest the game itself runs, frame after frame, is a real run.
+    Replay fast = SampleReplay();
+    fast.frames.assign(100'000, ReplayFrame{1.0f / 240.0f, {}});
+    std::string error;
+    EXPECT_TRUE(ReplayCodec::Decode(ReplayCodec::Encode(fast), error)) << error;
 }
 
 TEST(ReplayFile, SavesAndLoadsAndNamesTheFileInEveryError) {

@@ -39,7 +39,7 @@ std::string Body(int score, const std::optional<std::string>& replay) {
 class ReplayCheckedBoard : public ::testing::Test {
 protected:
     explicit ReplayCheckedBoard(std::chrono::milliseconds timeLimit = std::chrono::minutes(1))
-        : check({JALANAN_PROGRAM, timeLimit, 2}), installed(&check) {}
+        : check({JALANAN_PROGRAM, timeLimit, 2, true}), installed(&check) {}
 
     httplib::Result Submit(int score, const std::optional<std::string>& replay) {
         httplib::Client client = service->Client();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <spdlog/logger.h>
+
+#include <boost/asio/thread_pool.hpp>
+#include <functional>
+
+#include "server/HttpReply.h"
+#include "server/HttpRequest.h"
+#include "server/OpenConnections.h"
+#include "server/ServerSettings.h"
+
+namespace server {
+
+// What every connection of one service shares.
+struct SessionContext {
+    const ServerSettings& settings;
+    // Answers a whole request; never throws. Runs on a worker thread.
+    std::function<HttpReply(const HttpRequest&)> answer;
+    boost::asio::thread_pool& workers;
+    spdlog::logger& log;
+    OpenConnections& connections;
+};
+
+}  // namespace server
