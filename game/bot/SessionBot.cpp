@@ -143,6 +143,9 @@ void SessionBot::PlayOrReadRanking() {
         Tap(SessionMarks::IfShown(marks.rankingButton));
         return;
     }
+    if (habits.maxRuns > 0 && runs >= habits.maxRuns) {
+        return;
+    }
     if (TapAndLeave(SessionMarks::IfShown(marks.playButton))) {
         ++runs;
         revivesThisRun = 0;

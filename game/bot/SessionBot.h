@@ -36,6 +36,8 @@ public:
         // lowest, the bot turns the health down to it there (in builds that have the panel): a short
         // run on purpose. 0 never does.
         int shortRunFromWave = 0;
+        // Runs the bot starts from the menu; past them it stays on the main menu. 0 plays on for ever.
+        int maxRuns = 0;
     };
 
     SessionBot(std::uint64_t seed, Habits habits);

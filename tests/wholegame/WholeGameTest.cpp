@@ -32,8 +32,8 @@
 #include "game/replay/ReplayWatcher.h"
 #include "game/run/GameManager.h"
 #include "game/savedata/SaveDataString.h"
+#include "server/ReplayCheck.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
-#include "services/leaderboard/ScriptedLeaderboardClient.h"
 
 using engine::SceneObject;
 using engine::Text;
@@ -370,14 +370,21 @@ TEST_F(WholeGame, FromTheMenuThroughAnUpgradeAGameOverARevivedRunAndBackToTheRan
     RecordProperty("money", secondMoney);
 }
 
-// One short run to a new best score, published with its replay; then the player watches that run
-// from the ranking, as anyone could, and comes back to the menu with the player's own saved data.
+// One short run to a new best score, published with its replay to the service, which plays it back
+// with the game program before it marks the score verified; then the player watches that run from
+// the ranking, as anyone could, and comes back to the menu with the player's own saved data.
 class WatchedRun : public ::testing::Test {
 protected:
+    struct Installed {
+        explicit Installed(const server::ReplayCheck* check) { server::ReplayCheck::Install(check); }
+        ~Installed() { server::ReplayCheck::Install(nullptr); }
+    };
+
     static SessionBot::Habits Habits() {
         SessionBot::Habits habits;
         habits.revivesPerRun = 0;
         habits.shortRunFromWave = 1;
+        habits.maxRuns = 1;
         return habits;
     }
 
@@ -402,19 +409,45 @@ protected:
         return -1;
     }
 
+    // The player's row's watch button, shown or not; nullptr while no row names the player.
     SceneObject* WatchButtonOf(const std::string& name) const {
-        const int row = PlayersRow(name);
-        if (row < 0) {
-            return nullptr;
+        const int row = MenuShown() ? PlayersRow(name) : -1;
+        return row < 0 ? nullptr
+                       : CanvasMenuManager::Ins()->UserRankParent[static_cast<size_t>(row)]->FindChild(
+                             CanvasMenuManager::rowWatchButton);
+    }
+
+    static void Click(const SceneObject& button) {
+        for (const auto& click : button.GetComponent<engine::Button>()->onClick) {
+            click();
         }
-        SceneObject* button = CanvasMenuManager::Ins()->UserRankParent[static_cast<size_t>(row)]->FindChild(
-            CanvasMenuManager::rowWatchButton);
-        return IsShown(button) ? button : nullptr;
+    }
+
+    // Frames until done() holds while the service answers in its own time (a replay check plays the
+    // whole run): false when it still does not after a minute.
+    bool FramesUntilAnswered(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (game.FramesUntil(done, 1)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
     }
 
     engine::LogCapture log;
-    services::leaderboard::ScriptedLeaderboardClient board;
-    GameProcess game{seed, Habits(), board, TestDataFolder("wholegame-watch")};
+    server::ReplayCheck check{{JALANAN_PROGRAM, std::chrono::minutes(1), 1, false}};
+    Installed installed{&check};
+    LocalService service;
+    services::leaderboard::HttpLeaderboardClient client{[this] {
+        services::leaderboard::HttpLeaderboardSettings settings;
+        settings.baseUrl = service.Url();
+        // The upload waits while the service plays the replay back.
+        settings.readTimeout = std::chrono::minutes(1);
+        return settings;
+    }()};
+    GameProcess game{seed, Habits(), client, TestDataFolder("wholegame-watch")};
 };
 
 TEST_F(WatchedRun, ANewBestScoreIsVerifiedAndTontonPlaysItsRunBackToTheMenu) {
@@ -426,21 +459,23 @@ TEST_F(WatchedRun, ANewBestScoreIsVerifiedAndTontonPlaysItsRunBackToTheMenu) {
     ASSERT_GT(ride.money, 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), ride.money);
 
-    ASSERT_TRUE(game.FramesUntil([&] { return WatchButtonOf(name) != nullptr; }, 10 * 60))
-        << "the player's row shows the verified mark and TONTON";
-    EXPECT_EQ(board.Entries(MenuRanking::publicLeaderboardKey).front(),
-              (services::leaderboard::LeaderboardEntry{1, name, ride.money, true}));
-    for (const auto& click : WatchButtonOf(name)->GetComponent<engine::Button>()->onClick) {
-        click();
-    }
+    // The menu fetches the board once the service has checked the run and admitted the score.
+    ASSERT_TRUE(FramesUntilAnswered([&] { return WatchButtonOf(name) && WatchButtonOf(name)->activeSelf(); }))
+        << "the player's row is verified";
+    ASSERT_TRUE(
+        game.FramesUntil([&] { return IsShown(CanvasMenuManager::Ins()->layerCanvas.front()); }, 10 * 60));
+    Click(*game.scene().Find("Button Ranking"));
+    ASSERT_TRUE(FramesUntilAnswered([&] { return IsShown(WatchButtonOf(name)); }))
+        << "the opened ranking shows TONTON on the player's row";
+    const SceneObject& row = *WatchButtonOf(name)->parent();
+    EXPECT_TRUE(IsShown(row.FindChild(CanvasMenuManager::rowVerifiedMark)));
+    EXPECT_EQ(TextIn(row.FindChild("Score")), "Rp." + ShortMoney(ride.money, " "));
+    Click(*WatchButtonOf(name));
 
-    ASSERT_TRUE(game.FramesUntil(
-        [&] {
-            return ReplayWatch::IsWatching() && game.scene().name() == "Riding" &&
-                   Shown(ReplayWatcher::overlayName);
-        },
-        10 * 60))
-        << "the run plays in the riding scene";
+    ASSERT_TRUE(FramesUntilAnswered([&] {
+        return ReplayWatch::IsWatching() && game.scene().name() == "Riding" &&
+               Shown(ReplayWatcher::overlayName);
+    })) << "the downloaded run plays in the riding scene";
     EXPECT_EQ(TextIn(Shown("Replay Label")), ReplayWatcher::labelText);
     EXPECT_EQ(TextIn(Shown(ReplayWatcher::backButtonName)), ReplayWatcher::backText);
     ASSERT_TRUE(

@@ -33,6 +33,7 @@
 #include "game/leaderboard/MenuRanking.h"
 #include "game/menu/CanvasMenuManager.h"
 #include "game/pools/PoolingObjects.h"
+#include "game/replay/ReplayCodec.h"
 #include "game/run/GameManager.h"
 #include "game/savedata/SaveDataString.h"
 #include "services/leaderboard/ScriptedLeaderboardClient.h"
@@ -164,12 +165,19 @@ bool Save(engine::RenderBackend& backend, engine::Scene& scene, const std::files
     return true;
 }
 
+// Some players published their runs with their scores, so their rows show as verified and can be
+// watched; the board stands for a service that admitted those replays.
 void FillTheBoard(services::leaderboard::ScriptedLeaderboardClient& board) {
-    const std::pair<const char*, int> players[] = {{"RinaNgebut", 880000}, {"BayuKencang", 152500},
-                                                   {"CitraMotor", 41200},  {"DewiSantai", 9800},
-                                                   {"EkoOjek", 2300},      {"FajarPelan", 450}};
-    for (const auto& [name, score] : players) {
-        board.AddEntry(MenuRanking::publicLeaderboardKey, name, score);
+    const struct {
+        const char* name;
+        int score;
+        bool verified;
+    } players[] = {{"RinaNgebut", 880000, true}, {"BayuKencang", 152500, false}, {"CitraMotor", 41200, true},
+                   {"DewiSantai", 9800, false},  {"EkoOjek", 2300, false},       {"FajarPelan", 450, false}};
+    for (const auto& player : players) {
+        board.AddEntry(
+            MenuRanking::publicLeaderboardKey, player.name, player.score,
+            player.verified ? ReplayCodec::Encode(Replay{}) : services::leaderboard::ReplayBytes{});
     }
 }
 

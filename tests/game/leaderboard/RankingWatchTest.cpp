@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -10,17 +11,25 @@
 #include <vector>
 
 #include "LeaderboardMenuFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/leaderboard/MenuRanking.h"
 #include "game/menu/CanvasMenuManager.h"
 #include "game/replay/BestRunReplay.h"
 #include "game/replay/BuildId.h"
+#include "game/replay/GameRuns.h"
 #include "game/replay/ReplayCodec.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayWatch.h"
+#include "game/replay/ReplayWatcher.h"
+#include "game/savedata/SaveDataString.h"
 
 using services::leaderboard::LeaderboardEntry;
 using services::leaderboard::ReplayBytes;
@@ -172,6 +181,77 @@ TEST_F(RankingWatch, ReopeningTheRankingFetchesTheBoardAgainBehindTheLoadingText
     EXPECT_TRUE(RowVerified(0));
     EXPECT_FALSE(RowVerified(1));
 }
+
+// Frames as the program runs them around the riding scene's runs.
+class WatchedRunWayBack : public RankingWatch, public ::testing::WithParamInterface<bool> {
+protected:
+    void Drive(GameRuns& runs, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Input::BeginFrame();
+            const float length = runs.FrameLength(frameSeconds);
+            runs.BeginFrame(length);
+            engine::SceneManager::Frame(length);
+            ads.Poll();
+            board.Poll();
+            runs.EndFrame(engine::SceneManager::GetActiveScene());
+        }
+    }
+    bool DriveUntil(GameRuns& runs, const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit && !done(); ++frame) {
+            Drive(runs, 1);
+        }
+        return done();
+    }
+};
+
+// The back key (true) or KEMBALI over the run (false) cuts a watched run short and brings the menu
+// back on the player's own saved data; the run's own saved data goes with it.
+TEST_P(WatchedRunWayBack, LeavesTheRunForTheMenuOnThePlayersSavedData) {
+    StorePlayer("Budi", 1500);
+    engine::PlayerPrefs::SetFloat(SaveDataString::saveBgm, 0.3f);
+    Launch();
+    GameRuns runs(3);
+    Replay watched = RunReaching(9000);
+    watched.frames.assign(3000, ReplayFrame{frameSeconds, {}});
+    watched.savedValues = {{SaveDataString::saveMoneyScore, SavedValue::Type::Int, 9000, 0.0f, ""}};
+    ReplayWatch::Request(watched);
+    const auto overlayShown = [] {
+        const engine::SceneObject* overlay =
+            engine::SceneManager::GetActiveScene().Find(ReplayWatcher::overlayName);
+        return overlay && overlay->activeInHierarchy();
+    };
+    ASSERT_TRUE(DriveUntil(
+        runs, [&] { return ReplayWatch::IsWatching() && overlayShown(); }, 120));
+    EXPECT_EQ(ActiveScene(), "Riding");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), 9000)
+        << "the run's own saved data";
+    Drive(runs, 60);
+
+    if (GetParam()) {
+        input.PressBack();
+    } else {
+        const engine::SceneObject& back = Object(ReplayWatcher::backButtonName);
+        const engine::UiPlacement placement = back.GetComponent<engine::UiRect>()->CanvasPlacement();
+        input.Press(engine::Canvas::Of(back)->CanvasToScreen((placement.Min() + placement.Max()) * 0.5f));
+        input.Release();
+    }
+    ASSERT_TRUE(DriveUntil(
+        runs, [&] { return !ReplayWatch::IsWatching(); }, 120));
+    Drive(runs, 2);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+    ASSERT_TRUE(runs.lastWatched());
+    EXPECT_LT(runs.lastWatched()->frames, 200) << "cut short";
+    EXPECT_EQ(Menu().textUserId->text, "Budi");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), 1500);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(SaveDataString::saveBgm), 0.3f);
+    EXPECT_FALSE(runs.recorder().lastRun()) << "nothing recorded";
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::PlayerPrefs::FilePath().parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("watch-")) << entry.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackKeyOrButton, WatchedRunWayBack, ::testing::Bool());
 
 // The longest name in the widest letters and the widest scores fit their places on every row, and
 // no two pieces of a row overlap.
