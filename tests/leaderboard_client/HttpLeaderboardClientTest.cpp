@@ -181,8 +181,13 @@ TEST(HttpLeaderboardClient, RunsCallbacksOnlyInsidePollOnThePollingThread) {
     EXPECT_EQ(offThread, 0);
     EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::InvalidRequest));
     EXPECT_EQ(answers.outcomes[1], Outcome::Entries({{1, "Budi", 1500}}));
-    EXPECT_EQ(answers.outcomes[2], Outcome::Entries({{1, "Budi", 1500}}));
-    EXPECT_EQ(answers.outcomes[3], Outcome::Entries({}));
+    // The board and the health check go side by side, so their answers come in either order.
+    const Outcome board = Outcome::Entries({{1, "Budi", 1500}});
+    const Outcome healthy = Outcome::Entries({});
+    const std::vector<Outcome> lastTwo(answers.outcomes.begin() + 2, answers.outcomes.end());
+    EXPECT_TRUE(lastTwo == (std::vector<Outcome>{board, healthy}) ||
+                lastTwo == (std::vector<Outcome>{healthy, board}))
+        << ::testing::PrintToString(lastTwo);
 }
 
 // Records on which thread the callback it rides in is destroyed.
