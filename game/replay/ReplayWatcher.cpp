@@ -167,8 +167,10 @@ void ReplayWatcher::ShowOverlay(engine::Scene& scene) {
     engine::SceneObject& chip =
         ui.Rect("Replay Label", canvas, {0.0f, 1.0f}, {40.0f + chipSize.x * 0.5f, overlayHeight}, chipSize);
     ui.Picture(chip, "sprites/ui_replay_chip.svg");
-    ui.Label(ui.Stretch("Replay Label Text", chip), labelText, 48.0f, engine::TextAnchor::MiddleCenter,
-             UiBuilder::cream);
+    // Right of the chip's round mark.
+    ui.Label(
+        ui.Rect("Replay Label Text", chip, {0.5f, 0.5f}, {22.0f, 2.0f}, {chipSize.x - 64.0f, chipSize.y}),
+        labelText, 46.0f, engine::TextAnchor::MiddleCenter, UiBuilder::cream);
     engine::SceneObject& back =
         ui.Rect(backButtonName, canvas, {1.0f, 1.0f}, {-40.0f - backSize.x * 0.5f, overlayHeight}, backSize);
     ui.Picture(back, "sprites/ui_button.svg");

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace services::leaderboard {
 namespace {
 
@@ -47,7 +49,9 @@ LeaderboardFailure TransportFailure(httplib::Error error, const HttpExchange::Ta
 
 }  // namespace
 
-LeaderboardResult<HttpReply> HttpExchange::Send(const Target& target, const Request& request) {
+LeaderboardResult<HttpReply> HttpExchange::Send(const Target& given, const Request& request) {
+    Target target = given;
+    target.readTimeout = std::max(target.readTimeout, request.leastReadTimeout);
     httplib::Client client(target.url.Host(), target.url.Port());
     client.set_connection_timeout(target.connectTimeout);
     client.set_read_timeout(target.readTimeout);

@@ -34,6 +34,8 @@ public:
         std::string body;
         // A longer reply is refused rather than held in memory.
         std::size_t maxReplyBytes = HttpExchange::maxReplyBytes;
+        // A reply known to take long is waited for at least this long, whatever the target's timeout.
+        std::chrono::milliseconds leastReadTimeout{0};
     };
 
     // JSON replies are small.

@@ -79,7 +79,8 @@ class HttpLeaderboardClient::Impl {
 public:
     explicit Impl(const HttpLeaderboardSettings& settings)
         : target{UrlOrDefault(settings.baseUrl), std::max(settings.connectTimeout, shortestTimeout),
-                 std::max(settings.readTimeout, shortestTimeout)} {
+                 std::max(settings.readTimeout, shortestTimeout)},
+          checkedUploadTimeout(std::max(settings.checkedUploadTimeout, shortestTimeout)) {
         for (std::unique_ptr<Lane>& lane : lanes) {
             lane = std::make_unique<Lane>(settings.maxWaitingRequests);
         }
@@ -117,6 +118,7 @@ public:
     Lane& LaneOf(Operation operation) { return *lanes[Slot(operation)]; }
 
     HttpExchange::Target target;
+    std::chrono::milliseconds checkedUploadTimeout;
     std::mutex finishedMutex;
     std::vector<std::uint64_t> finished;
     std::unordered_map<std::uint64_t, std::function<void()>> waiting;
@@ -186,9 +188,12 @@ void HttpLeaderboardClient::Send(Operation operation, std::optional<LeaderboardF
 
 void HttpLeaderboardClient::UploadEntry(const std::string& boardKey, const std::string& name, int score,
                                         ReplayBytes replay, UploadCallback done) {
+    HttpExchange::Request request{"POST", EntriesPath(boardKey), SubmissionBody(name, score, replay)};
+    if (!replay.empty()) {
+        request.leastReadTimeout = impl->checkedUploadTimeout;
+    }
     Send<LeaderboardEntry>(
-        Operation::Upload, EntryRules::CheckBoardKey(boardKey),
-        {"POST", EntriesPath(boardKey), SubmissionBody(name, score, replay)},
+        Operation::Upload, EntryRules::CheckBoardKey(boardKey), std::move(request),
         [name](const HttpReply& reply) { return LeaderboardReplies::ReadStanding(reply, name); },
         std::move(done));
 }

@@ -263,6 +263,26 @@ TEST(HttpLeaderboardClient, AnswersAFetchAndAHealthCheckWhileAnUploadIsStalled) 
     EXPECT_TRUE(uploads.outcomes.empty()) << "the upload is still waiting for its answer";
 }
 
+// The service plays an upload's replay back before it answers, which takes longer than any other
+// answer: such an upload waits for its own, longer timeout.
+TEST(HttpLeaderboardClient, WaitsLongerForAnUploadThatCarriesAReplay) {
+    LoopbackPort silent(true);
+    HttpLeaderboardSettings settings = SettingsFor(silent.Url());
+    settings.readTimeout = 100ms;
+    settings.checkedUploadTimeout = 30000ms;
+    HttpLeaderboardClient client(settings);
+    Answers plain;
+    Answers checked;
+
+    client.UploadEntry(BoardKey(), "Budi", 10, plain.Upload());
+    ASSERT_TRUE(PollUntil(client, [&] { return plain.AtLeast(1); }));
+    EXPECT_EQ(plain.outcomes, std::vector<Outcome>{Outcome::Failed(Kind::Timeout)});
+
+    client.UploadEntry(BoardKey(), "Budi", 10, ReplayBytes{'J', 'L', 'R', 'P'}, checked.Upload());
+    EXPECT_FALSE(PollUntil(client, [&] { return checked.AtLeast(1); }, 1000ms))
+        << "given up after the plain read timeout";
+}
+
 // Restores the address variable as it was before the test.
 class AddressVariable : public testing::Test {
 protected:

@@ -443,8 +443,6 @@ protected:
     services::leaderboard::HttpLeaderboardClient client{[this] {
         services::leaderboard::HttpLeaderboardSettings settings;
         settings.baseUrl = service.Url();
-        // The upload waits while the service plays the replay back.
-        settings.readTimeout = std::chrono::minutes(1);
         return settings;
     }()};
     GameProcess game{seed, Habits(), client, TestDataFolder("wholegame-watch")};
