@@ -139,8 +139,11 @@ std::string_view HttpSession::FramingFault() const {
     if (head.count(http::field::transfer_encoding) > 0) {
         return needsLength;
     }
-    if (head.count(http::field::content_length) > 1) {
-        return "request gives Content-Length more than once";
+    const auto length = head.find(http::field::content_length);
+    if (head.count(http::field::content_length) > 1 ||
+        (length != head.end() && !std::all_of(length->value().begin(), length->value().end(),
+                                              [](char c) { return c >= '0' && c <= '9'; }))) {
+        return "request must give one Content-Length, a number";
     }
     if (CarriesBody(head.method()) && head.count(http::field::content_length) == 0) {
         return needsLength;

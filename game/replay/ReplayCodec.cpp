@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -179,8 +178,12 @@ bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& e
         if (record == windowRecord) {
             previous.focusLost = in.U8() & 1;
             const std::uint64_t interruptions = in.Varint();
-            previous.interruptions = static_cast<std::uint32_t>(
-                std::min<std::uint64_t>(interruptions, ReplayCodec::maxInterruptionsPerFrame + 1));
+            if (interruptions > ReplayCodec::maxInterruptionsPerFrame) {
+                error = fmt::format("damaged: frame {} has {} focus changes, more than one", frames.size(),
+                                    interruptions);
+                return false;
+            }
+            previous.interruptions = static_cast<std::uint32_t>(interruptions);
             continue;
         }
         if (record & repeatRecord) {

@@ -8,12 +8,18 @@
 #include <cerrno>
 #include <stdexcept>
 
-RawConnection::RawConnection(int port, std::chrono::milliseconds patience) {
+RawConnection::RawConnection(int port, std::chrono::milliseconds patience, const std::string& source) {
     socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(patience);
     const timeval timeout{static_cast<time_t>(seconds.count()),
                           static_cast<suseconds_t>((patience - seconds).count() * 1000)};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    if (socket >= 0 && bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+        throw std::runtime_error("cannot connect from " + source);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -36,6 +42,29 @@ void RawConnection::Send(std::string_view bytes) {
             throw std::runtime_error("the service stopped taking the request");
         }
         bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+}
+
+bool RawConnection::TrySend(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+std::string RawConnection::ReadAvailable() {
+    std::string received;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count <= 0) {
+            return received;
+        }
+        received.append(buffer, static_cast<size_t>(count));
     }
 }
 
