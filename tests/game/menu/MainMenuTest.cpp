@@ -330,11 +330,16 @@ INSTANTIATE_TEST_SUITE_P(NonFinite, SavedVolumeNotANumber,
                                            std::numeric_limits<float>::infinity(),
                                            -std::numeric_limits<float>::infinity()));
 
-class SavedUserIdNotAName : public MenuFixture, public ::testing::WithParamInterface<std::string> {};
+struct BadUserId {
+    const char* name;
+    std::string saved;
+};
+
+class SavedUserIdNotAName : public MenuFixture, public ::testing::WithParamInterface<BadUserId> {};
 
 // The leaderboard refuses such a name, so every publish would fail, and a long one overflows the plate.
 TEST_P(SavedUserIdNotAName, IsReplacedByANewStoredNameWithAnErrorNamingTheKey) {
-    PlayerPrefs::SetString(SaveDataString::saveUserId, GetParam());
+    PlayerPrefs::SetString(SaveDataString::saveUserId, GetParam().saved);
     Launch();
     const std::string name = Menu().textUserId->text;
     ASSERT_EQ(name.size(), 12u);
@@ -350,9 +355,12 @@ TEST_P(SavedUserIdNotAName, IsReplacedByANewStoredNameWithAnErrorNamingTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SavedUserIdNotAName,
-                         ::testing::Values(std::string(5000, 'A'), std::string("<color=red>Rider</color>"),
-                                           std::string(), std::string("Rider 42"), std::string(13, 'b'),
-                                           std::string("Pembal\xC3\xA1p")));
+                         ::testing::Values(BadUserId{"VeryLong", std::string(5000, 'A')},
+                                           BadUserId{"Markup", "<color=red>Rider</color>"},
+                                           BadUserId{"Empty", ""}, BadUserId{"WithASpace", "Rider 42"},
+                                           BadUserId{"ThirteenLetters", std::string(13, 'b')},
+                                           BadUserId{"NotAscii", "Pembal\xC3\xA1p"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenu, PlayOpensTheRidingSceneBehindTheFade) {
     Launch();
