@@ -19,8 +19,7 @@ namespace engine {
 // Failures never stop the game: a file that is not a readable database is moved aside as
 // "<file>.corrupt-<timestamp>" and a fresh store starts; when the folder or the file cannot be
 // written, values live in memory for the rest of the session, starting from what a read-only file
-// holds. Each case writes an error line
-// naming the file or folder. Main thread only.
+// holds. Each case writes an error line naming the file or folder. Main thread only.
 class PlayerPrefs {
 public:
     // Name of the store file inside the data folder.
