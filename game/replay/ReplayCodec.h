@@ -41,6 +41,9 @@ public:
     static constexpr int fastestFrameRate = 240;
     static constexpr std::uint32_t maxInterruptionsPerFrame = 1;
 
+    // Where the data starts in the replay's file: after the fixed header and the build id.
+    static std::size_t HeaderSize(const Replay& replay) { return headerSize + 1 + replay.buildId.size(); }
+
     static std::vector<std::uint8_t> Encode(const Replay& replay);
     // The replay, or nothing with error saying what is wrong (truncated, not a replay, another
     // version, damaged). Values no recorded run holds (a frame length that is not a positive number,

@@ -100,12 +100,13 @@ TEST(ReplayCodec, AStillStretchCostsAFewBytesAndAnEvenDragAFewBytesAFrame) {
     EXPECT_LT(ReplayCodec::Encode(drag).size(), 6000u * 5u);
 }
 
-// Where the data starts in a file of SampleReplay, whose build id is empty: after the header's
-// fixed part and the id's length byte.
-constexpr std::size_t sampleDataAt = ReplayCodec::headerSize + 1;
+// Where the data starts in a file of SampleReplay.
+std::size_t SampleDataAt() {
+    return ReplayCodec::HeaderSize(SampleReplay());
+}
 
 std::vector<std::uint8_t> WithFreshChecksum(std::vector<std::uint8_t> bytes) {
-    const std::span<const std::uint8_t> data(bytes.data() + sampleDataAt, bytes.size() - sampleDataAt);
+    const std::span<const std::uint8_t> data(bytes.data() + SampleDataAt(), bytes.size() - SampleDataAt());
     const std::uint32_t crc = Crc32(data);
     for (int index = 0; index < 4; ++index) {
         bytes[12 + static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(crc >> (8 * index));
@@ -117,7 +118,7 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
     const std::vector<std::uint8_t> good = ReplayCodec::Encode(SampleReplay());
     // The frame count sits after the seed and the saved values.
     const std::size_t frameCountAt =
-        sampleDataAt + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) + (1 + 6 + 1 + 1 + 7);
+        SampleDataAt() + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) + (1 + 6 + 1 + 1 + 7);
     struct Damage {
         const char* what;
         std::function<void(std::vector<std::uint8_t>&)> apply;
