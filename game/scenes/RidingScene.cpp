@@ -5,7 +5,6 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -14,30 +13,31 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraNoise.h"
 #include "engine/render/Light2D.h"
-#include "game/DayCircle.h"
-#include "game/PhysicsLayers.h"
-#include "game/ScrollUVController.h"
-#include "game/SpawnBulletPlayer.h"
-#include "game/SpawnEnemy.h"
-#include "game/SpawnerPosition.h"
-#include "game/data/EnemyProfileStore.h"
+#include "game/ads/AdObjects.h"
+#include "game/ambience/CameraManager.h"
+#include "game/ambience/DayCircle.h"
+#include "game/audio/SceneAudio.h"
+#include "game/common/PhysicsLayers.h"
+#include "game/data/GameAssets.h"
 #include "game/data/RidingSceneValues.h"
-#include "game/managers/CameraManager.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/PoolManager.h"
-#include "game/managers/PoolingObjects.h"
-#include "game/managers/PoolingObjectsBullet.h"
-#include "game/managers/SaveDataManager.h"
-#include "game/managers/ads/AdObjects.h"
-#include "game/scenes/EnemyTemplate.h"
-#include "game/scenes/RiderWardrobe.h"
-#include "game/scenes/RidingInterface.h"
-#include "game/scenes/RidingPlayer.h"
-#include "game/scenes/RidingRoad.h"
+#include "game/enemies/EnemyProfileStore.h"
+#include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/SpawnEnemy.h"
+#include "game/enemies/SpawnerPosition.h"
+#include "game/interface/RidingInterface.h"
+#include "game/player/RiderWardrobe.h"
+#include "game/player/RidingPlayer.h"
+#include "game/player/SpawnBulletPlayer.h"
+#include "game/pools/PoolManager.h"
+#include "game/pools/PoolingObjects.h"
+#include "game/pools/PoolingObjectsBullet.h"
+#include "game/road/RidingRoad.h"
+#include "game/road/ScrollUVController.h"
+#include "game/run/GameManager.h"
+#include "game/savedata/SaveDataManager.h"
+#include "game/sceneflow/SceneFlow.h"
 #include "game/scenes/RidingTemplates.h"
-#include "game/scenes/SceneAudio.h"
-#include "game/scenes/SceneFlow.h"
-#include "game/util/GameAssets.h"
+#include "game/scenes/SceneDataError.h"
 
 using engine::SceneObject;
 
@@ -62,14 +62,14 @@ EnemyProfileStore& LoadProfiles(engine::Scene& scene) {
     auto& store = scene.Service<EnemyProfileStore>();
     std::string error;
     if (!store.LoadDirectory(GameAssets::EnemiesFolder(), error)) {
-        throw std::runtime_error(error);
+        throw SceneDataError(error);
     }
     for (int number = 1; number <= enemyProfiles; ++number) {
         if (!store.Find(fmt::format("enemy_{:02}", number))) {
             error = fmt::format("Enemy profiles {}: enemy_{:02}.json is missing",
                                 GameAssets::EnemiesFolder().string(), number);
             engine::Log::Error(error);
-            throw std::runtime_error(error);
+            throw SceneDataError(error);
         }
     }
     return store;
@@ -81,7 +81,7 @@ RidingSceneValues LoadValues(const EnemyProfileStore& profiles) {
         RidingSceneValues::Load(GameAssets::Root() / "scenes" / "riding.json", profiles, error);
     if (!values) {
         engine::Log::Error(error);
-        throw std::runtime_error(error);
+        throw SceneDataError(error);
     }
     return std::move(*values);
 }
