@@ -38,7 +38,7 @@ struct ServerSettings {
     int maxConnections = 4096;
     // Threads reading and writing connections and answering requests; a store call holds one only
     // as long as the store takes.
-    int ioThreads = 4;
+    int ioThreads = 16;
     // Threads for the requests that take seconds: submissions whose replay is played back. The
     // replay checks limit how many run at once; a request beyond them is refused at once.
     int workerThreads = 8;
