@@ -119,6 +119,12 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     return refusal;
 }
 
+// Read off the raw body, before it is parsed: a body that only mentions the word is sent to a worker
+// for nothing, which costs a little time and no harm.
+bool ApiRoutes::TakesLong(const HttpRequest& request) const {
+    return replayCheck && request.method == "POST" && request.body.find("\"replay\"") != std::string::npos;
+}
+
 // The game's reachability test: a service whose store is down should not pass it, or the menu would
 // promise a ranking that cannot come.
 HttpReply ApiRoutes::Health() const {

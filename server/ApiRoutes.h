@@ -35,6 +35,8 @@ public:
               const ReplayCheck* replayCheck = ReplayCheck::Installed());
 
     HttpReply Answer(const HttpRequest& request);
+    // A submission that will be checked by playing its replay back, which takes seconds.
+    bool TakesLong(const HttpRequest& request) const;
 
     // Every refusal has this shape: the status and {"error": message}.
     static HttpReply Error(int status, std::string_view message);

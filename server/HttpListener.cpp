@@ -24,12 +24,13 @@ constexpr std::string_view tooManyConnections =
 }  // namespace
 
 HttpListener::HttpListener(const ServerSettings& settings,
-                           std::function<HttpReply(const HttpRequest&)> answer, spdlog::logger& log)
+                           std::function<HttpReply(const HttpRequest&)> answer,
+                           std::function<bool(const HttpRequest&)> takesLong, spdlog::logger& log)
     : settings(settings),
       log(log),
       workers(static_cast<std::size_t>(std::max(1, settings.workerThreads))),
       connections(settings.maxConnectionsPerAddress, settings.maxConnections),
-      context{settings, std::move(answer), workers, log, connections},
+      context{settings, std::move(answer), std::move(takesLong), workers, log, connections},
       acceptor(net::make_strand(io)),
       acceptPause(acceptor.get_executor()) {}
 

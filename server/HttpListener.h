@@ -18,13 +18,14 @@
 namespace server {
 
 // The HTTP side of the service: one listening socket, a few I/O threads running every connection's
-// session, and a pool of workers running the requests themselves, so a connection that is idle or
-// slow costs memory, not a thread.
+// session and answering most requests, and a pool of workers for the requests that take long, so a
+// connection that is idle or slow costs memory, not a thread.
 class HttpListener {
 public:
-    // answer runs on the workers and must not throw.
+    // answer must not throw; it runs on the I/O threads, or on the workers for requests takesLong
+    // picks.
     HttpListener(const ServerSettings& settings, std::function<HttpReply(const HttpRequest&)> answer,
-                 spdlog::logger& log);
+                 std::function<bool(const HttpRequest&)> takesLong, spdlog::logger& log);
     ~HttpListener();
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;

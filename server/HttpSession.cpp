@@ -156,6 +156,12 @@ void HttpSession::Dispatch() {
     stream.expires_never();
     const bool keepAlive = parser->keep_alive();
     HttpRequest request = RequestOf(parser->get(), remoteAddress);
+    // Handing a request to another thread and its reply back costs more than most requests do, so
+    // only those that may run for seconds leave the I/O thread.
+    if (!context.takesLong(request)) {
+        Write(context.answer(request), keepAlive);
+        return;
+    }
     net::post(context.workers, [self = shared_from_this(), request = std::move(request), keepAlive]() {
         HttpReply reply = self->context.answer(request);
         net::post(self->stream.get_executor(), [self, reply = std::move(reply), keepAlive]() mutable {

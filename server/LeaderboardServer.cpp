@@ -29,7 +29,8 @@ LeaderboardServer::LeaderboardServer(BoardStore& store, ServerSettings settings,
       routes(store, *writeLimiter),
       cors(this->settings.allowedOrigins),
       http(std::make_unique<HttpListener>(
-          this->settings, [this](const HttpRequest& request) { return Answer(request); }, *this->log)) {}
+          this->settings, [this](const HttpRequest& request) { return Answer(request); },
+          [this](const HttpRequest& request) { return routes.TakesLong(request); }, *this->log)) {}
 
 LeaderboardServer::~LeaderboardServer() {
     Stop();

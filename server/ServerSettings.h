@@ -34,13 +34,14 @@ struct ServerSettings {
 
     // Open connections from one client address, and in all; a connection beyond either is refused
     // at once.
-    int maxConnectionsPerAddress = 64;
+    int maxConnectionsPerAddress = 128;
     int maxConnections = 4096;
-    // Threads reading and writing connections; they never wait on the store.
-    int ioThreads = 2;
-    // Threads running requests: store calls and replay checks. A request waits for a free one;
-    // connections do not hold them.
-    int workerThreads = 32;
+    // Threads reading and writing connections and answering requests; a store call holds one only
+    // as long as the store takes.
+    int ioThreads = 16;
+    // Threads for the requests that take seconds: submissions whose replay is played back. The
+    // replay checks limit how many run at once; a request beyond them is refused at once.
+    int workerThreads = 8;
     // Origins (scheme, host and port, as a browser sends them) whose pages may call the API; none by
     // default.
     std::vector<std::string> allowedOrigins;

@@ -15,8 +15,11 @@ namespace server {
 // What every connection of one service shares.
 struct SessionContext {
     const ServerSettings& settings;
-    // Answers a whole request; never throws. Runs on a worker thread.
+    // Answers a whole request; never throws.
     std::function<HttpReply(const HttpRequest&)> answer;
+    // True for a request that may take seconds to answer, which runs on a worker rather than on the
+    // I/O thread.
+    std::function<bool(const HttpRequest&)> takesLong;
     boost::asio::thread_pool& workers;
     spdlog::logger& log;
     OpenConnections& connections;

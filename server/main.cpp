@@ -180,11 +180,12 @@ void AddLimitOptions(CLI::App& app, server::ServerSettings& settings, Timeouts& 
                    "Connections open in all; more are refused at once")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
-    app.add_option("--io-threads", settings.ioThreads, "Threads reading and writing connections")
+    app.add_option("--io-threads", settings.ioThreads,
+                   "Threads reading and writing every connection and answering its requests")
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
     app.add_option("--workers", settings.workerThreads,
-                   "Threads running requests (store calls and replay checks); connections do not hold them")
+                   "Threads playing back the replays of submissions (with --verify-replays)")
         ->check(CLI::Range(1, 4096))
         ->capture_default_str();
 }

@@ -81,21 +81,29 @@ bool RawConnection::ReadMore(std::string& received) {
 }
 
 std::string RawConnection::ReadUntilClosed() {
-    std::string received;
+    std::string received = std::move(pending);
+    pending.clear();
     while (ReadMore(received)) {
     }
     return received;
 }
 
 std::string RawConnection::ReadReply() {
-    std::string received;
+    std::string received = std::move(pending);
+    pending.clear();
     const std::string lengthHeader = "Content-Length: ";
     for (;;) {
         const std::size_t headersEnd = received.find("\r\n\r\n");
         const std::size_t length = received.find(lengthHeader);
-        if (headersEnd != std::string::npos && length != std::string::npos &&
-            received.size() >= headersEnd + 4 + std::stoul(received.substr(length + lengthHeader.size()))) {
-            return received;
+        if (headersEnd != std::string::npos && length != std::string::npos && length < headersEnd) {
+            const std::size_t end =
+                headersEnd + 4 + std::stoul(received.substr(length + lengthHeader.size()));
+            if (received.size() >= end) {
+                // A reply sent right after this one stays for the next read.
+                pending = received.substr(end);
+                received.resize(end);
+                return received;
+            }
         }
         if (!ReadMore(received)) {
             return received;

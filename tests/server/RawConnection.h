@@ -24,7 +24,7 @@ public:
     // patience (then `closedByService` stays false).
     std::string ReadUntilClosed();
     // One whole reply: status line, headers and the body its Content-Length announces. Whatever
-    // has arrived when a read runs out of patience.
+    // has arrived when a read runs out of patience. Bytes of a later reply are kept for the next read.
     std::string ReadReply();
     bool ClosedByService() const { return closedByService; }
 
@@ -34,4 +34,5 @@ private:
 
     int socket = -1;
     bool closedByService = false;
+    std::string pending;
 };
