@@ -1,11 +1,13 @@
 #include "game/player/Joystick.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/player/Boundaries.h"
 #include "game/run/GameManager.h"
 
 using engine::Time;
@@ -42,6 +44,11 @@ void Joystick::Update() {
         ShowStick(false);
         return;
     }
+    if (followsDrag && engine::Input::PrimaryPointerDown()) {
+        if (const std::optional<Vec2> touch = TouchWorldPosition()) {
+            BeginDrag(*touch);
+        }
+    }
     // A touch that begins while the game is paused keeps the previous centre.
     if (engine::Input::PrimaryPointerDown() && Time::timeScale != 0.0f) {
         if (const std::optional<Vec2> touch = TouchWorldPosition()) {
@@ -65,6 +72,11 @@ void Joystick::FixedUpdate() {
     if (!isPlayMode) {
         return;
     }
+    if (isTouch && followsDrag) {
+        FollowDrag();
+        PlayerTurn();
+        return;
+    }
     if (isTouch) {
         Vec2 offset = pointB - pointA;
         if (offset.SqrMagnitude() > stickScale * stickScale) {
@@ -84,6 +96,31 @@ void Joystick::FixedUpdate() {
 void Joystick::MoveCharacter(Vec2 offset) {
     const float speed = gameManager ? static_cast<float>(gameManager->GetValuePlayerSpeed()) : 0.0f;
     transform().Translate(Vec3(offset * (speed * Time::deltaTime)));
+}
+
+// The finger is the control: no stick shows, and the bike holds until the finger moves. Any touch
+// re-anchors the drag, paused or not, so a finger put down elsewhere never jumps the bike.
+void Joystick::BeginDrag(Vec2 finger) {
+    dragFinger = finger;
+    drag.Begin(transform().position().XY());
+}
+
+void Joystick::FollowDrag() {
+    drag.Follow(pointB - dragFinger, SteeringRoad());
+    dragFinger = pointB;
+    const float speed = gameManager ? static_cast<float>(gameManager->GetValuePlayerSpeed()) : 0.0f;
+    transform().Translate(Vec3(drag.Step(transform().position().XY(), speed, Time::deltaTime)));
+}
+
+DragSteering::Road Joystick::SteeringRoad() const {
+    const Boundaries* bounds = GetComponent<Boundaries>();
+    if (!bounds) {
+        constexpr float anywhere = std::numeric_limits<float>::max();
+        return {{-anywhere, -anywhere}, {anywhere, anywhere}};
+    }
+    const float halfRoad = bounds->screenBounds.x - kerbInset - bounds->objectWidth;
+    return {{-halfRoad, bounds->objectHeight - bounds->screenBounds.y},
+            {halfRoad, bounds->screenBounds.y - (bounds->objectHeight + bounds->ExtendTopBoundaries)}};
 }
 
 void Joystick::PlayerTurn() {
@@ -107,6 +144,9 @@ std::optional<Vec2> Joystick::TouchWorldPosition() {
 }
 
 void Joystick::PlaceStick(Vec2 centre) {
+    if (followsDrag) {
+        return;
+    }
     for (engine::SceneObject* part : {inerCircle, outerCircle}) {
         if (part) {
             PlaceAt(part, centre);

@@ -26,6 +26,7 @@
 #include "game/enemies/SpawnEnemy.h"
 #include "game/enemies/SpawnerPosition.h"
 #include "game/interface/RidingInterface.h"
+#include "game/player/Joystick.h"
 #include "game/player/RiderWardrobe.h"
 #include "game/player/RidingPlayer.h"
 #include "game/player/SpawnBulletPlayer.h"
@@ -281,6 +282,7 @@ void BuildRidingScene(engine::Scene& scene) {
     ScrollUVController& road = RidingRoad::Make(scene, values.roadStartingSpeed);
     SpawnEnemy& spawner = MakeSpawner(scene, values.spawner, pools);
     SpawnBulletPlayer& gun = RidingPlayer::Make(scene, pools.playerBullets).gun;
+    scene.FindObjectOfType<Joystick>()->kerbInset = RidingRoad::kerbInset;
     // The rider wears the costume and rides the motorbike chosen in the menu's wardrobe.
     RiderWardrobe::Dress(scene);
     MakeDayAndNight(scene);

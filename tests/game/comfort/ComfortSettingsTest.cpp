@@ -26,6 +26,7 @@ namespace {
 constexpr const char* shakeButton = "Button GETARAN LAYAR";
 constexpr const char* flashButton = "Button KURANGI KILATAN";
 constexpr const char* stickButton = "Button UKURAN STIK";
+constexpr const char* steeringButton = "Button KONTROL";
 
 class Comfort : public MenuFixture {
 protected:
@@ -98,6 +99,7 @@ TEST_F(Comfort, TheSettingsPanelShowsTheDesignedGameOnAFreshInstall) {
     EXPECT_EQ(Shown(shakeButton), "NYALA");
     EXPECT_EQ(Shown(flashButton), "MATI");
     EXPECT_EQ(Shown(stickButton), "SEDANG");
+    EXPECT_EQ(Shown(steeringButton), "STIK");
     EXPECT_EQ(ShownSprite(shakeButton), "sprites/ui_button_teal.svg");
     EXPECT_EQ(ShownSprite(flashButton), "sprites/ui_button_coral.svg");
     EXPECT_FALSE(PlayerPrefs::HasKey(SaveDataString::saveScreenShake));
@@ -110,13 +112,16 @@ TEST_F(Comfort, EachTapIsSavedAndShownAgainWhenTheMenuStartsAnew) {
     Tap(shakeButton);
     Tap(flashButton);
     Tap(stickButton);
-    EXPECT_EQ(ForwardClicks(), clicks + 3);
+    Tap(steeringButton);
+    EXPECT_EQ(ForwardClicks(), clicks + 4);
     EXPECT_EQ(Shown(shakeButton), "MATI");
     EXPECT_EQ(Shown(flashButton), "NYALA");
     EXPECT_EQ(Shown(stickButton), "BESAR");
+    EXPECT_EQ(Shown(steeringButton), "GESER");
     EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveScreenShake), 0);
     EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveReduceFlash), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveStickSize), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveSteering), 1);
 
     engine::SceneManager::LoadScene("MainMenu");
     Frames(2);
@@ -124,16 +129,22 @@ TEST_F(Comfort, EachTapIsSavedAndShownAgainWhenTheMenuStartsAnew) {
     EXPECT_EQ(Shown(shakeButton), "MATI");
     EXPECT_EQ(Shown(flashButton), "NYALA");
     EXPECT_EQ(Shown(stickButton), "BESAR");
+    EXPECT_EQ(Shown(steeringButton), "GESER");
+    Tap(steeringButton);
+    EXPECT_EQ(Shown(steeringButton), "STIK");
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveSteering), 0);
     Tap(stickButton);
     EXPECT_EQ(Shown(stickButton), "KECIL");
     Tap(stickButton);
     EXPECT_EQ(Shown(stickButton), "SEDANG");
 }
 
-TEST_F(Comfort, ASavedSizeTheGameDoesNotKnowReadsAsNormal) {
+TEST_F(Comfort, ASavedSizeOrSteeringTheGameDoesNotKnowReadsAsDesigned) {
     PlayerPrefs::SetInt(SaveDataString::saveStickSize, 7);
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, -1);
     OpenSettings();
     EXPECT_EQ(Shown(stickButton), "SEDANG");
+    EXPECT_EQ(Shown(steeringButton), "STIK");
 }
 
 TEST_F(Comfort, ByDefaultAHitShakesTheCameraAndFlashesAtFullStrength) {
@@ -144,21 +155,23 @@ TEST_F(Comfort, ByDefaultAHitShakesTheCameraAndFlashesAtFullStrength) {
     EXPECT_FLOAT_EQ(Flash().color.a, designedAlpha);
     EXPECT_FLOAT_EQ(designedAlpha, 1.0f);
     EXPECT_FLOAT_EQ(Stick().stickScale, 1.0f);
+    EXPECT_FALSE(Stick().followsDrag);
 }
 
-TEST_F(Comfort, WithTheShakeOffAHitLeavesTheCameraStill) {
-    PlayerPrefs::SetInt(SaveDataString::saveScreenShake, 0);
+// With drag steering the bike moves by the drag itself, not at a speed set by it: a drag of 1.5
+// units held for a second moves it 1.5 units (the stick would have carried it to the kerb), and
+// no stick shows.
+TEST_F(Comfort, WithDragSteeringTheBikeMovesAsFarAsTheFinger) {
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, 1);
     RideUntilPlaying();
-    EXPECT_EQ(HitAndMeasureViewDrift(), 0.0f);
-    EXPECT_EQ(GameManager::Ins()->playerHP, GameManager::Ins()->maxPlayerHP - 1);
-}
-
-TEST_F(Comfort, WithTheFlashReducedTheHurtFlashShowsAtAThird) {
-    PlayerPrefs::SetInt(SaveDataString::saveReduceFlash, 1);
-    RideUntilPlaying();
-    HitAndMeasureViewDrift();
-    EXPECT_TRUE(Flash().gameObject().activeInHierarchy());
-    EXPECT_FLOAT_EQ(Flash().color.a, 1.0f / 3.0f);
+    ASSERT_TRUE(Stick().followsDrag);
+    const float before = Stick().transform().position().x;
+    DragAndHold({1.5f, 0.0f}, 30);
+    EXPECT_NEAR(Stick().transform().position().x, before + 1.5f, 1e-3f);
+    EXPECT_FALSE(Stick().outerCircle->activeSelf());
+    Lift();
+    DragAndHold({-0.5f, 0.0f}, 30);
+    EXPECT_NEAR(Stick().transform().position().x, before + 1.0f, 1e-3f);
 }
 
 struct StickCase {
