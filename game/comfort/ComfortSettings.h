@@ -5,8 +5,8 @@
 class SaveDataManager;
 
 // The player's comfort choices, kept in the saved data beside the volumes: whether the camera
-// shakes, whether the hurt flash is dimmed, how large the touch stick is and how the finger steers. The defaults are the
-// game as designed; none of them touches a rule of the game.
+// shakes, whether the hurt flash is dimmed, how large the touch stick is and how the finger steers. The
+// defaults are the game as designed; none of them touches a rule of the game.
 class ComfortSettings {
 public:
     enum class StickSize { small = 0, normal = 1, large = 2 };

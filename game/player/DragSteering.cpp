@@ -34,5 +34,6 @@ float KeepWithin(float value, float lowest, float highest) {
 }  // namespace
 
 Vec2 DragSteering::KeepOnRoad(Vec2 point, const Road& road) {
-    return {KeepWithin(point.x, road.lowest.x, road.highest.x), KeepWithin(point.y, road.lowest.y, road.highest.y)};
+    return {KeepWithin(point.x, road.lowest.x, road.highest.x),
+            KeepWithin(point.y, road.lowest.y, road.highest.y)};
 }

@@ -167,7 +167,8 @@ TEST_F(RunReplay, ARunSteeredByDragPlaysBackSteeredByDrag) {
     engine::PlayerPrefs::SetInt(SaveDataString::saveSteering, 0);
     EXPECT_EQ(CompareRuns(recorded, PlayBack(recorded)), std::vector<std::string>{});
     Replay stickSteered = recorded;
-    stickSteered.savedValues.erase(stickSteered.savedValues.begin() + (steering - recorded.savedValues.begin()));
+    stickSteered.savedValues.erase(stickSteered.savedValues.begin() +
+                                   (steering - recorded.savedValues.begin()));
     EXPECT_NE(CompareRuns(recorded, PlayBack(stickSteered)), std::vector<std::string>{});
 }
 

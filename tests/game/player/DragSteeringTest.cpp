@@ -37,8 +37,9 @@ TEST_P(DragMapping, TheBikeFollowsTheDragAtMostAtItsSpeedAndStaysOnTheRoad) {
     steering.Begin(drag.body);
     Vec2 body = drag.body;
     for (int step = 0; step < drag.steps; ++step) {
-        const Vec2 move =
-            step < static_cast<int>(drag.fingerMoves.size()) ? drag.fingerMoves[static_cast<size_t>(step)] : Vec2{};
+        const Vec2 move = step < static_cast<int>(drag.fingerMoves.size())
+                              ? drag.fingerMoves[static_cast<size_t>(step)]
+                              : Vec2{};
         steering.Follow(move, road);
         const Vec2 bikeMove = steering.Step(body, drag.speed, stepSeconds);
         EXPECT_LE(bikeMove.Magnitude(), drag.speed * stepSeconds + 1e-5f) << "step " << step;
@@ -52,21 +53,36 @@ INSTANTIATE_TEST_SUITE_P(
     Drags, DragMapping,
     ::testing::Values(
         // 0.1 units a step is 5 units a second, under the speed of 12: followed exactly, step by step.
-        DragCase{"SlowDragIsFollowedOneToOne", {0.0f, -12.0f}, std::vector<Vec2>(20, {0.1f, 0.0f}), 12.0f, 20,
+        DragCase{"SlowDragIsFollowedOneToOne",
+                 {0.0f, -12.0f},
+                 std::vector<Vec2>(20, {0.1f, 0.0f}),
+                 12.0f,
+                 20,
                  {2.0f, -12.0f}},
         DragCase{"ASmallFlickArrivesWhole", {0.0f, -12.0f}, {{-0.5f, 0.3f}}, 12.0f, 10, {-0.5f, -11.7f}},
         // A 6-unit flick in one step: 0.24 units a step at speed 12, so 3 units after 12.5 steps.
         DragCase{"AQuickFlickIsCappedByTheSpeed", {0.0f, -12.0f}, {{6.0f, 0.0f}}, 12.0f, 10, {2.4f, -12.0f}},
         DragCase{"TheCappedFlickArrivesLater", {0.0f, -12.0f}, {{6.0f, 0.0f}}, 12.0f, 40, {6.0f, -12.0f}},
-        DragCase{"ADiagonalFlickKeepsItsDirection", {0.0f, -12.0f}, {{-3.0f, 4.0f}}, 10.0f, 5, {-0.6f, -11.2f}},
+        DragCase{
+            "ADiagonalFlickKeepsItsDirection", {0.0f, -12.0f}, {{-3.0f, 4.0f}}, 10.0f, 5, {-0.6f, -11.2f}},
         DragCase{"NoSpeedNoMove", {1.0f, -12.0f}, {{3.0f, 0.0f}}, 0.0f, 10, {1.0f, -12.0f}},
-        DragCase{"ADragPastTheRightKerbStopsAtIt", {5.0f, -12.0f}, {{6.0f, 0.0f}}, 12.0f, 60, {7.25f, -12.0f}},
-        DragCase{"ADragPastTheLeftKerbStopsAtIt", {-5.0f, -12.0f}, {{-1.5f, 0.0f}, {-1.5f, 0.0f}, {-1.5f, 0.0f}},
-                 12.0f, 60, {-7.25f, -12.0f}},
-        DragCase{"ADragPastTheTopStopsUnderTheMargin", {0.0f, 8.0f}, {{0.0f, 9.0f}}, 12.0f, 60, {0.0f, 10.25f}},
+        DragCase{
+            "ADragPastTheRightKerbStopsAtIt", {5.0f, -12.0f}, {{6.0f, 0.0f}}, 12.0f, 60, {7.25f, -12.0f}},
+        DragCase{"ADragPastTheLeftKerbStopsAtIt",
+                 {-5.0f, -12.0f},
+                 {{-1.5f, 0.0f}, {-1.5f, 0.0f}, {-1.5f, 0.0f}},
+                 12.0f,
+                 60,
+                 {-7.25f, -12.0f}},
+        DragCase{
+            "ADragPastTheTopStopsUnderTheMargin", {0.0f, 8.0f}, {{0.0f, 9.0f}}, 12.0f, 60, {0.0f, 10.25f}},
         // The finger ends 2 units beyond the kerb and comes back 1: the bike leaves the kerb at once.
-        DragCase{"DraggingBackFromBeyondTheKerbMovesBackAtOnce", {5.0f, -12.0f}, {{4.25f, 0.0f}, {-1.0f, 0.0f}},
-                 12.0f, 60, {6.25f, -12.0f}}),
+        DragCase{"DraggingBackFromBeyondTheKerbMovesBackAtOnce",
+                 {5.0f, -12.0f},
+                 {{4.25f, 0.0f}, {-1.0f, 0.0f}},
+                 12.0f,
+                 60,
+                 {6.25f, -12.0f}}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; });
 
 // The same through the touch, on the riding scene's player: a touch anywhere does not move the bike,
