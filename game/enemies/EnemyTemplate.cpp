@@ -31,6 +31,12 @@ constexpr int ringTrailSortingOrder = enemySortingOrder - 1;
 constexpr int ringTrailSegments = 6;
 constexpr float barWidth = 2.4f;
 constexpr float barHeight = 0.28f;
+// The hit flash over the vehicle, under its health bar, drawn after the vehicle (nearer the camera).
+constexpr int flashSortingOrder = enemySortingOrder;
+constexpr float flashDepth = 0.02f;
+constexpr float hitFlashSeconds = 0.18f;
+const engine::Rgba hitFlashBright{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Rgba hitFlashGone{1.0f, 1.0f, 1.0f, 0.0f};
 // Muzzles sit clear of the body, so a new bullet does not start inside its own enemy.
 constexpr float muzzleClearance = 0.8f;
 
@@ -105,13 +111,23 @@ void AddExplosion(engine::Scene& scene, SceneObject& enemy, int burstDirections)
     enemy.AddComponent<EnemyExplosion>().expDirParent = &directions.transform();
 }
 
-void AddHitFlash(SceneObject& enemy, engine::SpriteRenderer& sprite) {
+// A hit lights the vehicle up white for a moment: an additive copy of its picture over it, fading
+// out. Only a look; the body, its size and its collider stay as they are.
+void AddHitFlash(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look) {
+    SceneObject& flashObject = Child(scene, "hit flash", enemy, {0.0f, 0.0f, -flashDepth});
+    auto& flash = flashObject.AddComponent<engine::SpriteRenderer>(engine::Sprite{look.sprite, look.size});
+    flash.sortingOrder = flashSortingOrder;
+    flash.additive = true;
+    flash.color = hitFlashGone;
+    flash.enabled = false;
     auto& animator = enemy.AddComponent<engine::Animator>();
     animator.useUnscaledTime = false;
     animator.AddState("hit")
-        .Over(0.2f, engine::Ease::OutQuad)
-        .Color({1.0f, 0.35f, 0.35f, 1.0f}, engine::Rgba::White(),
-               [&sprite](engine::Rgba colour) { sprite.color = colour; });
+        .Over(hitFlashSeconds, engine::Ease::OutQuad)
+        .Color(hitFlashBright, hitFlashGone, [&flash](engine::Rgba colour) {
+            flash.color = colour;
+            flash.enabled = colour.a > 0.0f;
+        });
 }
 
 }  // namespace
@@ -126,7 +142,7 @@ engine::Prefab EnemyTemplate::Make(EnemyScriptObj& profile, const Look& look) {
         sprite.sortingOrder = enemySortingOrder;
         auto& brain = enemy.AddComponent<Enemy>();
         brain.enemyObj = &profile;
-        AddHitFlash(enemy, sprite);
+        AddHitFlash(scene, enemy, look);
         MakeHealthBar(scene, enemy, look, brain);
         AddMuzzleSets(scene, enemy, look, brain);
         if (profile.isPlayerHaveCircleBullet) {
