@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Animator.h"
+#include "game/ambience/NightGlow.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyExplosion.h"
 #include "game/enemies/EnemyScriptObj.h"
@@ -34,6 +35,9 @@ constexpr float barHeight = 0.28f;
 // The hit flash over the vehicle, under its health bar, drawn after the vehicle (nearer the camera).
 constexpr int flashSortingOrder = enemySortingOrder;
 constexpr float flashDepth = 0.02f;
+// The headlight cone lies on the road, under everything that rides on it (as the player's does).
+constexpr int headlightSortingOrder = 3;
+constexpr float nightGlowStrength = 0.4f;
 constexpr float hitFlashSeconds = 0.18f;
 const engine::Rgba hitFlashBright{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Rgba hitFlashGone{1.0f, 1.0f, 1.0f, 0.0f};
@@ -130,6 +134,35 @@ void AddHitFlash(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::
         });
 }
 
+engine::SpriteRenderer& AddGlowSprite(SceneObject& object, const std::string& picture, Vec2 size,
+                                      int sortingOrder, float strength) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::Sprite{picture, size});
+    sprite.sortingOrder = sortingOrder;
+    sprite.additive = true;
+    sprite.enabled = false;
+    object.AddComponent<NightGlow>().strength = strength;
+    return sprite;
+}
+
+// At night a vehicle lights up from within (so a navy car stays brighter than the dark road), its
+// headlights throw a cone down the road ahead of it, and its tail-lights show at its back.
+void AddNightLights(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look,
+                    engine::SpriteRenderer& body) {
+    SceneObject& glowObject = Child(scene, "night glow", enemy, {0.0f, 0.0f, -flashDepth / 2.0f});
+    AddGlowSprite(glowObject, look.sprite, look.size, enemySortingOrder, nightGlowStrength);
+    glowObject.GetComponent<NightGlow>()->source = &body;
+
+    SceneObject& headlights = Child(scene, "headlights", enemy, {0.0f, -look.size.y / 2.0f + 0.3f, 0.0f});
+    headlights.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    const Vec2 cone{look.size.x * 2.2f, look.size.x * 3.6f};
+    AddGlowSprite(headlights, "sprites/player_headlight.svg", cone, headlightSortingOrder, 0.8f)
+        .sprite.pivot = {0.5f, 0.0f};
+
+    SceneObject& taillights = Child(scene, "taillights", enemy, {0.0f, look.size.y / 2.0f - 0.25f, 0.0f});
+    AddGlowSprite(taillights, "sprites/fx_taillights.svg", {look.size.x * 0.9f, look.size.x * 0.25f},
+                  enemySortingOrder + 1, 1.0f);
+}
+
 }  // namespace
 
 engine::Prefab EnemyTemplate::Make(EnemyScriptObj& profile, const Look& look) {
@@ -143,6 +176,7 @@ engine::Prefab EnemyTemplate::Make(EnemyScriptObj& profile, const Look& look) {
         auto& brain = enemy.AddComponent<Enemy>();
         brain.enemyObj = &profile;
         AddHitFlash(scene, enemy, look);
+        AddNightLights(scene, enemy, look, sprite);
         MakeHealthBar(scene, enemy, look, brain);
         AddMuzzleSets(scene, enemy, look, brain);
         if (profile.isPlayerHaveCircleBullet) {
