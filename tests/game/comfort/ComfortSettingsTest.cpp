@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/core/Scene.h"
@@ -11,8 +13,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/comfort/ComfortSettings.h"
 #include "game/interface/InterfaceManager.h"
+#include "game/menu/MenuPanels.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/run/GameManager.h"
@@ -137,6 +141,35 @@ TEST_F(Comfort, EachTapIsSavedAndShownAgainWhenTheMenuStartsAnew) {
     EXPECT_EQ(Shown(stickButton), "KECIL");
     Tap(stickButton);
     EXPECT_EQ(Shown(stickButton), "SEDANG");
+}
+
+// The panel holds two volume rows, four setting rows and its back button: none covers another and
+// all stay on the panel, so each takes its own taps.
+TEST_F(Comfort, TheSettingsPanelsRowsNeitherOverlapNorLeaveThePanel) {
+    OpenSettings();
+    const engine::SceneObject& panel = Object(MenuPanels::settingsName);
+    const engine::UiPlacement frame = panel.GetComponent<engine::UiRect>()->CanvasPlacement();
+    std::vector<std::pair<std::string, engine::UiPlacement>> parts;
+    for (const char* name :
+         {"Slider MUSIK", "Slider EFEK SUARA", shakeButton, flashButton, stickButton, steeringButton}) {
+        parts.emplace_back(name, Object(name).GetComponent<engine::UiRect>()->CanvasPlacement());
+    }
+    const engine::SceneObject* back = panel.FindChild("Button Back");
+    ASSERT_NE(back, nullptr);
+    parts.emplace_back("Button Back", back->GetComponent<engine::UiRect>()->CanvasPlacement());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto& [name, part] = parts[i];
+        EXPECT_GE(part.Min().y, frame.Min().y) << name;
+        EXPECT_LE(part.Max().y, frame.Max().y) << name;
+        EXPECT_GE(part.Min().x, frame.Min().x) << name;
+        EXPECT_LE(part.Max().x, frame.Max().x) << name;
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const auto& [otherName, other] = parts[j];
+            const bool apart = part.Max().y <= other.Min().y || other.Max().y <= part.Min().y ||
+                               part.Max().x <= other.Min().x || other.Max().x <= part.Min().x;
+            EXPECT_TRUE(apart) << name << " covers " << otherName;
+        }
+    }
 }
 
 TEST_F(Comfort, ASavedSizeOrSteeringTheGameDoesNotKnowReadsAsDesigned) {
