@@ -23,8 +23,6 @@ public:
     // The bike's move for one step of the given length from where it is, at most speed x step long.
     engine::Vec2 Step(engine::Vec2 bodyPosition, float speed, float stepSeconds) const;
 
-    engine::Vec2 target() const { return aim; }
-
     static engine::Vec2 KeepOnRoad(engine::Vec2 point, const Road& road);
 
 private:

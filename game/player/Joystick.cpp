@@ -45,9 +45,10 @@ void Joystick::Update() {
         return;
     }
     if (followsDrag && engine::Input::PrimaryPointerDown()) {
-        if (const std::optional<Vec2> touch = TouchWorldPosition()) {
-            BeginDrag(*touch);
-        }
+        BeginDrag(engine::Input::PrimaryPointerPosition());
+    }
+    if (followsDrag && engine::Input::PrimaryPointerHeld()) {
+        dragPointer = engine::Input::PrimaryPointerPosition();
     }
     // A touch that begins while the game is paused keeps the previous centre.
     if (engine::Input::PrimaryPointerDown() && Time::timeScale != 0.0f) {
@@ -100,14 +101,24 @@ void Joystick::MoveCharacter(Vec2 offset) {
 
 // The finger is the control: no stick shows, and the bike holds until the finger moves. Any touch
 // re-anchors the drag, paused or not, so a finger put down elsewhere never jumps the bike.
-void Joystick::BeginDrag(Vec2 finger) {
-    dragFinger = finger;
+void Joystick::BeginDrag(Vec2 pointer) {
+    dragPointer = pointer;
+    dragPointerFollowed = pointer;
     drag.Begin(transform().position().XY());
 }
 
+// The finger's move is measured on the screen and turned into world units through the camera as it
+// stands now, so a camera shake under a still finger does not move the bike.
 void Joystick::FollowDrag() {
-    drag.Follow(pointB - dragFinger, SteeringRoad());
-    dragFinger = pointB;
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera) {
+        const float depth = camera->transform().position().z;
+        const Vec2 from =
+            camera->ScreenToWorldPoint({dragPointerFollowed.x, dragPointerFollowed.y, depth}).XY();
+        const Vec2 to = camera->ScreenToWorldPoint({dragPointer.x, dragPointer.y, depth}).XY();
+        drag.Follow(to - from, SteeringRoad());
+    }
+    dragPointerFollowed = dragPointer;
     const float speed = gameManager ? static_cast<float>(gameManager->GetValuePlayerSpeed()) : 0.0f;
     transform().Translate(Vec3(drag.Step(transform().position().XY(), speed, Time::deltaTime)));
 }

@@ -73,10 +73,11 @@ private:
     static std::optional<engine::Vec2> TouchWorldPosition();
     void ShowStick(bool shown);
     void PlaceStick(engine::Vec2 centre);
-    void BeginDrag(engine::Vec2 finger);
+    void BeginDrag(engine::Vec2 pointer);
     void FollowDrag();
 
     DragSteering drag;
-    // The finger's world position at the last physics step of a drag.
-    engine::Vec2 dragFinger;
+    // The finger's screen position now, and where the drag last followed it from, in pixels.
+    engine::Vec2 dragPointer;
+    engine::Vec2 dragPointerFollowed;
 };

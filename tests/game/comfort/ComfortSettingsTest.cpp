@@ -207,6 +207,17 @@ TEST_F(Comfort, WithDragSteeringTheBikeMovesAsFarAsTheFinger) {
     EXPECT_NEAR(Stick().transform().position().x, before + 1.0f, 1e-3f);
 }
 
+// The drag is measured on the screen: when a hit shakes the camera under a finger held still, the
+// bike stays where it is.
+TEST_F(Comfort, WithDragSteeringAShakeUnderAStillFingerLeavesTheBikeWhereItIs) {
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, 1);
+    RideUntilPlaying();
+    DragAndHold({1.0f, 0.0f}, 30);
+    const Vec2 before = Stick().transform().position().XY();
+    EXPECT_GT(HitAndMeasureViewDrift(), 0.01f) << "the camera shook";
+    EXPECT_NEAR((Stick().transform().position().XY() - before).Magnitude(), 0.0f, 1e-3f);
+}
+
 struct StickCase {
     const char* name;
     int savedSize;
