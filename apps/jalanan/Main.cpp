@@ -26,6 +26,7 @@
 #include "game/leaderboard/LeaderboardConnection.h"
 #include "game/replay/ReplayFile.h"
 #include "game/sceneflow/GameScenes.h"
+#include "game/scenes/SceneDataError.h"
 #include "services/ads/HouseAds.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
 
@@ -193,8 +194,11 @@ int main(int argc, char** argv) {
 
     try {
         return RunGame(options);
+    } catch (const SceneDataError&) {
+        // A damaged data file: its line is in the log already.
+        return 1;
     } catch (const std::exception& failure) {
-        // A scene that cannot be built (a damaged data file, say) stops the game with its reason.
+        // Anything else that keeps a scene from being built stops the game with its reason.
         engine::Log::Error(failure.what());
         return 1;
     }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "game/savedata/SaveDataString.h"
 #include "game/savedata/SavedIndex.h"
 #include "game/sceneflow/SceneLinkManager.h"
+#include "services/leaderboard/EntryRules.h"
 #include "services/leaderboard/LeaderboardClient.h"
 
 namespace leaderboard = services::leaderboard;
@@ -380,10 +382,17 @@ void CanvasMenuManager::ShowUserId() {
     if (!saved) {
         return;
     }
-    std::string userId;
-    if (saved->CheckUserId()) {
-        userId = saved->GetUserId();
-    } else {
+    const bool stored = saved->CheckUserId();
+    std::string userId = stored ? saved->GetUserId() : std::string();
+    // A name the leaderboard would refuse (or that would overflow the name plate) is no name: every
+    // publish would fail for good.
+    if (stored && !leaderboard::EntryRules::IsUserName(userId)) {
+        engine::Log::Error(
+            fmt::format("Saved \"{}\" is not 1 to 12 letters and digits; a new name replaces it",
+                        SaveDataString::saveUserId));
+        userId.clear();
+    }
+    if (userId.empty()) {
         userId = GenerateUserId();
         saved->SetUserId(userId);
     }

@@ -5,7 +5,6 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -40,6 +39,7 @@
 #include "game/savedata/SaveDataManager.h"
 #include "game/sceneflow/SceneFlow.h"
 #include "game/scenes/RidingTemplates.h"
+#include "game/scenes/SceneDataError.h"
 
 using engine::SceneObject;
 
@@ -64,14 +64,14 @@ EnemyProfileStore& LoadProfiles(engine::Scene& scene) {
     auto& store = scene.Service<EnemyProfileStore>();
     std::string error;
     if (!store.LoadDirectory(GameAssets::EnemiesFolder(), error)) {
-        throw std::runtime_error(error);
+        throw SceneDataError(error);
     }
     for (int number = 1; number <= enemyProfiles; ++number) {
         if (!store.Find(fmt::format("enemy_{:02}", number))) {
             error = fmt::format("Enemy profiles {}: enemy_{:02}.json is missing",
                                 GameAssets::EnemiesFolder().string(), number);
             engine::Log::Error(error);
-            throw std::runtime_error(error);
+            throw SceneDataError(error);
         }
     }
     return store;
@@ -83,7 +83,7 @@ RidingSceneValues LoadValues(const EnemyProfileStore& profiles) {
         RidingSceneValues::Load(GameAssets::Root() / "scenes" / "riding.json", profiles, error);
     if (!values) {
         engine::Log::Error(error);
-        throw std::runtime_error(error);
+        throw SceneDataError(error);
     }
     return std::move(*values);
 }
