@@ -127,7 +127,7 @@ void AddHitFlash(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::
     auto& animator = enemy.AddComponent<engine::Animator>();
     animator.useUnscaledTime = false;
     animator.AddState("hit")
-        .Over(hitFlashSeconds, engine::Ease::OutQuad)
+        .Over(hitFlashSeconds, engine::Ease::InQuad)
         .Color(hitFlashBright, hitFlashGone, [&flash](engine::Rgba colour) {
             flash.color = colour;
             flash.enabled = colour.a > 0.0f;
