@@ -115,6 +115,18 @@ bool SaveDataManager::CheckStickSize() const {
     return PlayerPrefs::HasKey(SaveDataString::saveStickSize);
 }
 
+void SaveDataManager::SetSteering(int steeringIndex) {
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, steeringIndex);
+}
+
+int SaveDataManager::GetSteering() const {
+    return PlayerPrefs::GetInt(SaveDataString::saveSteering);
+}
+
+bool SaveDataManager::CheckSteering() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveSteering);
+}
+
 void SaveDataManager::SetUnlockItems(int value, int indexItems) {
     PlayerPrefs::SetInt(SaveDataString::UnlockItemKey(indexItems), value);
 }

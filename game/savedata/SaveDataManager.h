@@ -46,6 +46,9 @@ public:
     void SetStickSize(int sizeIndex);
     int GetStickSize() const;
     bool CheckStickSize() const;
+    void SetSteering(int steeringIndex);
+    int GetSteering() const;
+    bool CheckSteering() const;
 
     void SetUnlockItems(int value, int indexItems);
     int GetUnlockItems(int indexItems) const;

@@ -22,9 +22,11 @@
 #include "game/data/RidingSceneValues.h"
 #include "game/enemies/EnemyProfileStore.h"
 #include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/KillEffects.h"
 #include "game/enemies/SpawnEnemy.h"
 #include "game/enemies/SpawnerPosition.h"
 #include "game/interface/RidingInterface.h"
+#include "game/player/Joystick.h"
 #include "game/player/RiderWardrobe.h"
 #include "game/player/RidingPlayer.h"
 #include "game/player/SpawnBulletPlayer.h"
@@ -280,7 +282,9 @@ void BuildRidingScene(engine::Scene& scene) {
     const Pools pools = MakePools(scene, profiles, values);
     ScrollUVController& road = RidingRoad::Make(scene, values.roadStartingSpeed);
     SpawnEnemy& spawner = MakeSpawner(scene, values.spawner, pools);
+    KillEffects::Make(scene);
     SpawnBulletPlayer& gun = RidingPlayer::Make(scene, pools.playerBullets).gun;
+    scene.FindObjectOfType<Joystick>()->kerbInset = RidingRoad::kerbInset;
     // The rider wears the costume and rides the motorbike chosen in the menu's wardrobe.
     RiderWardrobe::Dress(scene);
     MakeDayAndNight(scene);
