@@ -111,12 +111,23 @@ TEST(LeaderboardReplies, ShowsTheNineGoodRowsOfTenWithTheirVerifiedMarks) {
     std::string body = "[";
     std::vector<LeaderboardEntry> expected;
     for (int rank = 1; rank <= 10; ++rank) {
-        const std::string name = rank == 4 ? "<color=red>Evil" : "Player" + std::to_string(rank);
+        std::string name = "<color=red>Evil";
+        if (rank != 4) {
+            name = "Player";
+            name.append(std::to_string(rank));
+        }
         const int score = 1000 - rank;
         const bool verified = rank % 2 == 1;
-        body += (rank > 1 ? "," : "") + std::string(R"({"rank":)") + std::to_string(rank) + R"(,"name":")" +
-                name + R"(","score":)" + std::to_string(score) + R"(,"verified":)" +
-                (verified ? "true" : "false") + "}";
+        body.append(rank > 1 ? "," : "")
+            .append(R"({"rank":)")
+            .append(std::to_string(rank))
+            .append(R"(,"name":")")
+            .append(name)
+            .append(R"(","score":)")
+            .append(std::to_string(score))
+            .append(R"(,"verified":)")
+            .append(verified ? "true" : "false")
+            .append("}");
         if (rank != 4) {
             expected.push_back({rank, name, score, verified});
         }
