@@ -32,7 +32,11 @@ HttpListener::HttpListener(const ServerSettings& settings,
       connections(settings.maxConnectionsPerAddress, settings.maxConnections),
       context{settings, std::move(answer), std::move(takesLong), workers, log, connections},
       acceptor(net::make_strand(io)),
-      acceptPause(acceptor.get_executor()) {}
+      acceptPause(acceptor.get_executor()) {
+    for (int i = 0; i < std::max(1, settings.ioThreads); ++i) {
+        loops.push_back(std::make_unique<net::io_context>(1));
+    }
+}
 
 HttpListener::~HttpListener() {
     Stop();
@@ -41,12 +45,16 @@ HttpListener::~HttpListener() {
 
 int HttpListener::Start() {
     Bind();
-    keepRunning.emplace(io.get_executor());
+    keepRunning.push_back(net::make_work_guard(io));
+    for (const auto& loop : loops) {
+        keepRunning.push_back(net::make_work_guard(*loop));
+    }
     serving = true;
     started = true;
     Accept();
-    for (int i = 0; i < std::max(1, settings.ioThreads); ++i) {
-        ioThreads.emplace_back([this] { io.run(); });
+    ioThreads.emplace_back([this] { io.run(); });
+    for (const auto& loop : loops) {
+        ioThreads.emplace_back([&loop = *loop] { loop.run(); });
     }
     return acceptor.local_endpoint().port();
 }
@@ -70,7 +78,8 @@ void HttpListener::Bind() {
 }
 
 void HttpListener::Accept() {
-    acceptor.async_accept(net::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+    net::io_context& loop = *loops[nextLoop++ % loops.size()];
+    acceptor.async_accept(loop, [this](boost::system::error_code error, tcp::socket socket) {
         if (error == net::error::operation_aborted || !acceptor.is_open()) {
             return;
         }
@@ -138,8 +147,11 @@ void HttpListener::Stop() {
     });
     acceptingEnded.get_future().wait();
     connections.CloseAll();
-    keepRunning.reset();
+    keepRunning.clear();
     io.stop();
+    for (const auto& loop : loops) {
+        loop->stop();
+    }
     for (std::thread& thread : ioThreads) {
         thread.join();
     }

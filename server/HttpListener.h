@@ -17,9 +17,11 @@
 
 namespace server {
 
-// The HTTP side of the service: one listening socket, a few I/O threads running every connection's
-// session and answering most requests, and a pool of workers for the requests that take long, so a
-// connection that is idle or slow costs memory, not a thread.
+// The HTTP side of the service: one listening socket, a fixed set of I/O threads running the
+// connections' sessions and answering most requests, and a pool of workers for the requests that
+// take long, so a connection that is idle or slow costs memory, not a thread. Each I/O thread has an
+// event loop of its own, and each new connection goes to the next loop in turn: threads sharing one
+// loop spend their time waiting for each other.
 class HttpListener {
 public:
     // answer must not throw; it runs on the I/O threads, or on the workers for requests takesLong
@@ -48,13 +50,18 @@ private:
 
     const ServerSettings& settings;
     spdlog::logger& log;
+    // Before io: the accept waiting there holds a socket of the next loop, so that loop must outlive
+    // it.
+    std::vector<std::unique_ptr<boost::asio::io_context>> loops;
+    // Runs the listening socket.
     boost::asio::io_context io;
+    std::size_t nextLoop = 0;
     boost::asio::thread_pool workers;
     OpenConnections connections;
     SessionContext context;
     boost::asio::ip::tcp::acceptor acceptor;
     boost::asio::steady_timer acceptPause;
-    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepRunning;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepRunning;
     std::vector<std::thread> ioThreads;
     std::atomic<bool> serving{false};
     bool started = false;
