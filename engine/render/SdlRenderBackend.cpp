@@ -93,12 +93,12 @@ void SplitOpaque(QuadQueue& queue) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window,
-                                   PixelSize output)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, PixelSize viewShape)
     : renderer(renderer),
       surface(surface),
-      window(window),
-      output(output),
+      viewShape(viewShape),
+      frame(viewShape),
+      view{0, 0, viewShape.width, viewShape.height},
       queue(std::make_unique<QuadQueue>()) {
     indices.reserve(reservedQuads * 6);
     EnsureQuadIndices(indices, static_cast<int>(reservedQuads));
@@ -116,30 +116,32 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(PixelSize ou
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, nullptr, output));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, output));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& window, PixelSize output,
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& window, PixelSize viewShape,
                                                                     bool software, std::string& error) {
     const Uint32 preferred = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, preferred | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, preferred);
     if (!renderer && !software) {
-        renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
         error = std::string("Cannot make a renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(renderer, nullptr, &window, output));
+    if (viewShape.width <= 0 || viewShape.height <= 0) {
+        error = "Bad shape for the game view";
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(renderer, nullptr, viewShape));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // SDL's software renderer turns each upright quad into a copy of whole texels, so a quad split in
     // parts could shift a row of texels; it also gains little from skipping the blend.
     backend->splitOpaque = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-    if (!backend->ChooseTarget()) {
-        error = std::string("Cannot make the frame texture: ") + SDL_GetError();
-        return nullptr;
-    }
+    backend->FollowOutput();
     return backend;
 }
 
@@ -154,34 +156,31 @@ SdlRenderBackend::~SdlRenderBackend() {
             SDL_DestroyTexture(page);
         }
     }
-    if (frameTarget) {
-        SDL_DestroyTexture(frameTarget);
-    }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
 
-bool SdlRenderBackend::ChooseTarget() {
-    if (!window) {
-        return true;
+PixelRect SdlRenderBackend::Letterbox(PixelSize shape, PixelSize frame) {
+    const float scale = std::min(static_cast<float>(frame.width) / static_cast<float>(shape.width),
+                                 static_cast<float>(frame.height) / static_cast<float>(shape.height));
+    const int width = std::min(frame.width, static_cast<int>(static_cast<float>(shape.width) * scale + 0.5f));
+    const int height =
+        std::min(frame.height, static_cast<int>(static_cast<float>(shape.height) * scale + 0.5f));
+    return {(frame.width - width) / 2, (frame.height - height) / 2, width, height};
+}
+
+// The window can be resized (or a phone turned) between any two frames, so its size is asked for
+// at each one. The viewport puts the game view's origin at its corner: every quad, clip and read-back
+// stays in the view's own pixels.
+void SdlRenderBackend::FollowOutput() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width > 0 && height > 0) {
+        frame = {width, height};
+        view = Letterbox(viewShape, frame);
     }
-    int drawableWidth = 0;
-    int drawableHeight = 0;
-    SDL_GetWindowSizeInPixels(window, &drawableWidth, &drawableHeight);
-    // Drawing into the window itself saves copying the whole frame once more at every present.
-    const bool direct = drawableWidth == output.width && drawableHeight == output.height;
-    if (!direct && !frameTarget) {
-        frameTarget =
-            SDL_CreateTexture(renderer, frameFormat, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
-        if (!frameTarget) {
-            return false;
-        }
-        SDL_SetTextureScaleMode(frameTarget, SDL_ScaleModeLinear);
-    }
-    drawingDirect = direct;
-    // Each target keeps its own clip; the frame's clip is set again with its first quads.
-    SDL_Texture* wanted = direct ? nullptr : frameTarget;
-    return SDL_GetRenderTarget(renderer) == wanted || SDL_SetRenderTarget(renderer, wanted) == 0;
+    const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+    SDL_RenderSetViewport(renderer, &viewport);
 }
 
 long long SdlRenderBackend::hiddenQuadCount() const {
@@ -358,11 +357,21 @@ std::vector<LoadedTexture> SdlRenderBackend::LoadSvgs(const std::vector<SvgReque
 void SdlRenderBackend::Clear(Rgba colour) {
     // Whatever was drawn before is painted over.
     queue->Drop();
-    if (window) {
-        ChooseTarget();
-    }
-    SDL_SetRenderDrawColor(renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a));
+    FollowOutput();
+    const SDL_Color fill{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
+    const bool bars = view.width != frame.width || view.height != frame.height;
+    // Clearing ignores the viewport: the bars beside the view are cleared black, the view itself
+    // filled over them.
+    const SDL_Color whole = bars ? SDL_Color{0, 0, 0, 255} : fill;
+    SDL_SetRenderDrawColor(renderer, whole.r, whole.g, whole.b, whole.a);
     SDL_RenderClear(renderer);
+    if (bars) {
+        const SDL_Rect all{0, 0, view.width, view.height};
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRect(renderer, &all);
+    }
 }
 
 void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) {
@@ -382,7 +391,7 @@ void SdlRenderBackend::QueueQuad(const Quad& quad, TextureId texture, UvRect uv,
     }
     const bool upright = QuadPixels::IsUpright(quad);
     const Quad placed = upright ? QuadPixels::Snap(quad) : quad;
-    PixelRect bounds = QuadPixels::Intersect(QuadPixels::Bounds(placed), {0, 0, output.width, output.height});
+    PixelRect bounds = QuadPixels::Intersect(QuadPixels::Bounds(placed), {0, 0, view.width, view.height});
     if (queue->clip()) {
         bounds = QuadPixels::Intersect(bounds, *queue->clip());
     }
@@ -452,46 +461,19 @@ void SdlRenderBackend::Flush() {
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) {
     Flush();
-    rgba.resize(static_cast<std::size_t>(output.width) * output.height * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), output.width * 4) != 0) {
+    rgba.resize(static_cast<std::size_t>(view.width) * view.height * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), view.width * 4) != 0) {
         error = std::string("Cannot read the frame back: ") + SDL_GetError();
         return false;
     }
     return true;
 }
 
-PixelRect SdlRenderBackend::LetterboxRect() const {
-    if (!window) {
-        return {0, 0, output.width, output.height};
-    }
-    int drawableWidth = 0;
-    int drawableHeight = 0;
-    SDL_GetWindowSizeInPixels(window, &drawableWidth, &drawableHeight);
-    const float scale = std::min(static_cast<float>(drawableWidth) / static_cast<float>(output.width),
-                                 static_cast<float>(drawableHeight) / static_cast<float>(output.height));
-    const int width = static_cast<int>(static_cast<float>(output.width) * scale + 0.5f);
-    const int height = static_cast<int>(static_cast<float>(output.height) * scale + 0.5f);
-    return {(drawableWidth - width) / 2, (drawableHeight - height) / 2, width, height};
-}
-
 void SdlRenderBackend::Present() {
     Flush();
-    if (!window) {
-        return;
-    }
-    if (drawingDirect) {
+    if (!surface) {
         SDL_RenderPresent(renderer);
-        return;
     }
-    const PixelRect box = LetterboxRect();
-    const SDL_Rect destination{box.x, box.y, box.width, box.height};
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, frameTarget, nullptr, &destination);
-    SDL_RenderPresent(renderer);
-    SDL_SetRenderTarget(renderer, frameTarget);
 }
 
 }  // namespace engine
