@@ -5,7 +5,12 @@
 // headless screenshots are drawn. Each frame's draw calls are counted: a call is made at every change
 // of texture or blend mode, so the count is the frame's texture switches. The simulation between the
 // frames is not timed; quads the backend left out because opaque ones drawn later hid them are
-// counted too. --frames=N and --warm-up=N set the run's length (120 timed frames after 30).
+// counted too.
+//
+// The real game's 540 x 960 window is drawn both ways it has been drawn: straight into the window at
+// its own resolution, and as the game used to, into a 1080 x 1920 texture that is then copied scaled
+// into the window (the copy is made here, with the same SDL calls the backend used to make).
+// --frames=N and --warm-up=N set the run's length (120 timed frames after 30).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -35,13 +40,15 @@ constexpr engine::PixelSize frameSize{engine::Screen::defaultWidth, engine::Scre
     benchmark::ClobberMemory();
 }
 
+constexpr engine::PixelSize gameWindowSize{540, 960};
+
 // A hidden window of SDL's offscreen video driver, whose renderer is the machine's OpenGL.
 class OffscreenWindow {
 public:
-    OffscreenWindow() {
+    explicit OffscreenWindow(engine::PixelSize size) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            window = SDL_CreateWindow("Jalanan bench", 0, 0, frameSize.width, frameSize.height,
+            window = SDL_CreateWindow("Jalanan bench", 0, 0, size.width, size.height,
                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         }
     }
@@ -66,14 +73,78 @@ void WaitForTheFrame(SDL_Window* window) {
     }
 }
 
+// How a frame reaches the window: drawn straight into it, or through a texture of a fixed size.
+class FramePath {
+public:
+    FramePath(engine::SdlRenderBackend& backend, SDL_Window* window, engine::PixelSize textureSize)
+        : backend(backend), window(window) {
+        SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+        if (renderer && textureSize.width > 0) {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        textureSize.width, textureSize.height);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+    }
+    ~FramePath() {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    FramePath(const FramePath&) = delete;
+    FramePath& operator=(const FramePath&) = delete;
+
+    bool throughTexture() const { return texture != nullptr; }
+
+    void Draw(RidingLoad& load) {
+        if (!texture) {
+            DrawFrame(load, backend);
+            return;
+        }
+        DrawFrameIntoTexture(load, backend, SDL_GetRenderer(window), texture);
+    }
+
+private:
+    [[gnu::noinline]] static void DrawFrameIntoTexture(RidingLoad& load, engine::SdlRenderBackend& backend,
+                                                       SDL_Renderer* renderer, SDL_Texture* texture) {
+        SDL_SetRenderTarget(renderer, texture);
+        load.riding().Service<engine::RenderService>().Render(backend);
+        backend.Flush();
+        int width = 0;
+        int height = 0;
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        int textureWidth = 0;
+        int textureHeight = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        const engine::PixelRect box =
+            engine::SdlRenderBackend::Letterbox({textureWidth, textureHeight}, {width, height});
+        const SDL_Rect destination{box.x, box.y, box.width, box.height};
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &destination);
+        backend.Present();
+        benchmark::ClobberMemory();
+    }
+
+    engine::SdlRenderBackend& backend;
+    SDL_Window* window;
+    SDL_Texture* texture = nullptr;
+};
+
 void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, SDL_Window* window,
-                   const bench::RunLength& length) {
+                   const bench::RunLength& length, engine::PixelSize textureSize = {}) {
     backend.textures().SetAssetRoot(GameAssets::Root().string());
     RidingLoad load(RidingLoad::Marks{});
+    FramePath path(backend, window, textureSize);
+    if (textureSize.width > 0 && !path.throughTexture()) {
+        state.SkipWithError(("no frame texture: " + std::string(SDL_GetError())).c_str());
+        return;
+    }
     for (int frame = 0; frame < length.warmUpFrames; ++frame) {
         load.TopUp();
         load.RunFrame();
-        DrawFrame(load, backend);
+        path.Draw(load);
         WaitForTheFrame(window);
     }
     long long drawCalls = 0;
@@ -85,7 +156,7 @@ void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, S
         const long long callsBefore = backend.geometryCallCount();
         const long allocationsBefore = bench::AllocationCounter::Count();
         const auto start = std::chrono::steady_clock::now();
-        DrawFrame(load, backend);
+        path.Draw(load);
         WaitForTheFrame(window);
         const auto end = std::chrono::steady_clock::now();
         allocations += bench::AllocationCounter::Count() - allocationsBefore;
@@ -100,8 +171,9 @@ void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, S
     state.counters["world quads"] = load.riding().Service<engine::RenderService>().lastWorldDraws().size();
 }
 
-void RenderThroughSoftwareOpenGl(benchmark::State& state, const bench::RunLength& length) {
-    OffscreenWindow offscreen;
+void RenderThroughSoftwareOpenGl(benchmark::State& state, const bench::RunLength& length,
+                                 engine::PixelSize windowSize, engine::PixelSize textureSize = {}) {
+    OffscreenWindow offscreen(windowSize);
     std::string error = SDL_GetError();
     std::unique_ptr<engine::SdlRenderBackend> backend;
     if (offscreen.window) {
@@ -114,7 +186,7 @@ void RenderThroughSoftwareOpenGl(benchmark::State& state, const bench::RunLength
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(SDL_GetRenderer(offscreen.window), &info);
     state.SetLabel(info.name);
-    MeasureFrames(state, *backend, offscreen.window, length);
+    MeasureFrames(state, *backend, offscreen.window, length, textureSize);
 }
 
 void RenderThroughSdlSoftware(benchmark::State& state, const bench::RunLength& length) {
@@ -134,7 +206,13 @@ void Register(const bench::RunLength& length) {
     };
     timed(benchmark::RegisterBenchmark(
         "RenderAtReferenceLoadSoftwareOpenGl",
-        [length](benchmark::State& state) { RenderThroughSoftwareOpenGl(state, length); }));
+        [length](benchmark::State& state) { RenderThroughSoftwareOpenGl(state, length, frameSize); }));
+    timed(benchmark::RegisterBenchmark("GameWindowStraight", [length](benchmark::State& state) {
+        RenderThroughSoftwareOpenGl(state, length, gameWindowSize);
+    }));
+    timed(benchmark::RegisterBenchmark("GameWindowThroughFrameTexture", [length](benchmark::State& state) {
+        RenderThroughSoftwareOpenGl(state, length, gameWindowSize, frameSize);
+    }));
     timed(benchmark::RegisterBenchmark("RenderAtReferenceLoadSdlSoftware", [length](benchmark::State& state) {
         RenderThroughSdlSoftware(state, length);
     }));
