@@ -3,13 +3,18 @@
 // through the software OpenGL of the machine (SDL's offscreen video driver and its OpenGL renderer,
 // waiting for the frame to be finished), and through SDL's software renderer into memory, as
 // headless screenshots are drawn. Each frame's draw calls are counted: a call is made at every change
-// of texture or blend mode, so the count is the frame's texture switches. The simulation between the
-// frames is not timed; quads the backend left out because opaque ones drawn later hid them are
-// counted too.
+// of texture or blend mode, so the count is the frame's texture switches. The quads drawn, the
+// pixels they paint (the fill, in screens of the frame's size) and the quads the backend left out
+// because opaque ones drawn later hid them are counted too. The simulation between the frames is
+// not timed.
+//
+// The same frames are drawn with whole quads too, as before quads were cut down to the visible part
+// of their pictures, to compare in one run.
 //
 // The real game's 540 x 960 window is drawn both ways it has been drawn: straight into the window at
 // its own resolution, and as the game used to, into a 1080 x 1920 texture that is then copied scaled
-// into the window (the copy is made here, with the same SDL calls the backend used to make).
+// into the window (the copy is made here, with the same SDL calls the backend used to make) with
+// whole quads.
 // --frames=N and --warm-up=N set the run's length (120 timed frames after 30).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -149,6 +154,8 @@ void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, S
     }
     long long drawCalls = 0;
     const long long hiddenBefore = backend.hiddenQuadCount();
+    const long long drawnBefore = backend.drawnQuadCount();
+    const long long paintedBefore = backend.paintedPixelCount();
     long allocations = 0;
     for (auto _ : state) {
         load.TopUp();
@@ -169,10 +176,16 @@ void MeasureFrames(benchmark::State& state, engine::SdlRenderBackend& backend, S
     state.counters["hidden quads/frame"] =
         static_cast<double>(backend.hiddenQuadCount() - hiddenBefore) / frames;
     state.counters["world quads"] = load.riding().Service<engine::RenderService>().lastWorldDraws().size();
+    state.counters["quads drawn/frame"] =
+        static_cast<double>(backend.drawnQuadCount() - drawnBefore) / frames;
+    const engine::PixelSize view = backend.OutputSize();
+    state.counters["fill screens/frame"] = static_cast<double>(backend.paintedPixelCount() - paintedBefore) /
+                                           frames / (static_cast<double>(view.width) * view.height);
 }
 
 void RenderThroughSoftwareOpenGl(benchmark::State& state, const bench::RunLength& length,
-                                 engine::PixelSize windowSize, engine::PixelSize textureSize = {}) {
+                                 engine::PixelSize windowSize, engine::PixelSize textureSize = {},
+                                 bool trimming = true) {
     OffscreenWindow offscreen(windowSize);
     std::string error = SDL_GetError();
     std::unique_ptr<engine::SdlRenderBackend> backend;
@@ -183,6 +196,7 @@ void RenderThroughSoftwareOpenGl(benchmark::State& state, const bench::RunLength
         state.SkipWithError(("no offscreen OpenGL window: " + error).c_str());
         return;
     }
+    backend->SetTrimming(trimming);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(SDL_GetRenderer(offscreen.window), &info);
     state.SetLabel(info.name);
@@ -207,11 +221,14 @@ void Register(const bench::RunLength& length) {
     timed(benchmark::RegisterBenchmark(
         "RenderAtReferenceLoadSoftwareOpenGl",
         [length](benchmark::State& state) { RenderThroughSoftwareOpenGl(state, length, frameSize); }));
+    timed(benchmark::RegisterBenchmark("RenderAtReferenceLoadWholeQuads", [length](benchmark::State& state) {
+        RenderThroughSoftwareOpenGl(state, length, frameSize, {}, false);
+    }));
     timed(benchmark::RegisterBenchmark("GameWindowStraight", [length](benchmark::State& state) {
         RenderThroughSoftwareOpenGl(state, length, gameWindowSize);
     }));
     timed(benchmark::RegisterBenchmark("GameWindowThroughFrameTexture", [length](benchmark::State& state) {
-        RenderThroughSoftwareOpenGl(state, length, gameWindowSize, frameSize);
+        RenderThroughSoftwareOpenGl(state, length, gameWindowSize, frameSize, false);
     }));
     timed(benchmark::RegisterBenchmark("RenderAtReferenceLoadSdlSoftware", [length](benchmark::State& state) {
         RenderThroughSdlSoftware(state, length);

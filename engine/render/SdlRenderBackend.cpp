@@ -12,6 +12,7 @@
 #include "engine/render/QuadPixels.h"
 #include "engine/render/QuadQueue.h"
 #include "engine/render/SvgFile.h"
+#include "engine/render/VisibleArea.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ struct SdlRenderBackend::Entry {
     int page = -1;
     // Where the picture is fully opaque, in its own pixels.
     std::optional<PixelRect> opaque;
+    // Outside this part of the picture, in its own pixels, it is clear (VisibleArea).
+    PixelRect visible;
 };
 
 namespace {
@@ -141,6 +144,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& 
     // SDL's software renderer turns each upright quad into a copy of whole texels, so a quad split in
     // parts could shift a row of texels; it also gains little from skipping the blend.
     backend->splitOpaque = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    backend->trimToVisible = backend->splitOpaque;
     backend->FollowOutput();
     return backend;
 }
@@ -185,6 +189,14 @@ void SdlRenderBackend::FollowOutput() {
 
 long long SdlRenderBackend::hiddenQuadCount() const {
     return queue->hiddenCount();
+}
+
+long long SdlRenderBackend::drawnQuadCount() const {
+    return queue->drawnCount();
+}
+
+long long SdlRenderBackend::paintedPixelCount() const {
+    return queue->paintedCount();
 }
 
 int SdlRenderBackend::atlasPageCount() const {
@@ -250,6 +262,9 @@ std::optional<SdlRenderBackend::Entry> SdlRenderBackend::Place(int width, int he
     }
     const SDL_Rect rect{entry.region.x, entry.region.y, width, height};
     SDL_UpdateTexture(entry.texture, &rect, rgba, pitch);
+    entry.visible = trimToVisible
+                        ? VisibleArea::Find(static_cast<const std::uint8_t*>(rgba), width, height, pitch)
+                        : PixelRect{0, 0, width, height};
     return entry;
 }
 
@@ -270,7 +285,8 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, std::span<const
 
 bool SdlRenderBackend::UpdateTexture(TextureId texture, PixelRect region,
                                      std::span<const std::uint8_t> rgba) {
-    const Entry* entry = Find(texture);
+    const auto found = liveTextures.find(texture.value);
+    Entry* entry = found == liveTextures.end() ? nullptr : &found->second;
     const bool fits = entry && region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
                       region.x + region.width <= entry->region.width &&
                       region.y + region.height <= entry->region.height &&
@@ -280,6 +296,8 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, PixelRect region,
     }
     // Pending quads may still sample the old pixels.
     Flush();
+    // What shows of a picture drawn piece by piece (a glyph page) is not known ahead.
+    entry->visible = {0, 0, entry->region.width, entry->region.height};
     const SDL_Rect rect{entry->region.x + region.x, entry->region.y + region.y, region.width, region.height};
     return SDL_UpdateTexture(entry->texture, &rect, rgba.data(), region.width * 4) == 0;
 }
@@ -389,16 +407,30 @@ void SdlRenderBackend::QueueQuad(const Quad& quad, TextureId texture, UvRect uv,
     if (std::max(ToByte(top.a), ToByte(bottom.a)) == 0) {
         return;
     }
-    const bool upright = QuadPixels::IsUpright(quad);
-    const Quad placed = upright ? QuadPixels::Snap(quad) : quad;
+    const Entry* entry = texture.IsValid() ? Find(texture) : nullptr;
+    const PixelSize pictureSize{entry ? entry->region.width : 1, entry ? entry->region.height : 1};
+    const bool trims = entry && entry->visible != PixelRect{0, 0, pictureSize.width, pictureSize.height};
+    // The visible part in 0..1 of the picture.
+    const UvRect visible = trims ? WithinPart(entry->visible, pictureSize, UvRect{}) : UvRect{};
+    Quad shape = quad;
+    if (trims && !QuadPixels::IsUpright(quad) && !VisibleArea::Trim(shape, uv, visible)) {
+        return;
+    }
+    const bool upright = QuadPixels::IsUpright(shape);
+    const Quad placed = upright ? QuadPixels::Snap(shape) : shape;
     PixelRect bounds = QuadPixels::Intersect(QuadPixels::Bounds(placed), {0, 0, view.width, view.height});
     if (queue->clip()) {
         bounds = QuadPixels::Intersect(bounds, *queue->clip());
     }
+    // An upright quad is cut on whole pixels, keeping every pixel's texel, as hidden parts are.
+    const std::optional<PixelRect> shows =
+        trims && upright ? VisibleArea::UprightPixels(placed, uv, visible) : std::nullopt;
+    if (shows) {
+        bounds = QuadPixels::Intersect(bounds, *shows);
+    }
     if (bounds.width <= 0 || bounds.height <= 0) {
         return;
     }
-    const Entry* entry = texture.IsValid() ? Find(texture) : nullptr;
     QuadQueue::Queued& queued = queue->Add(bounds);
     queued.texture = entry ? entry->texture : nullptr;
     queued.blend = blend;
@@ -415,11 +447,13 @@ void SdlRenderBackend::QueueQuad(const Quad& quad, TextureId texture, UvRect uv,
         const Vec2 at = placed.corners[corner];
         queued.corners[corner] = SDL_Vertex{{at.x, at.y}, corner < 2 ? topColour : bottomColour, uvs[corner]};
     }
+    if (shows) {
+        QuadQueue::Reframe(queued, bounds);
+    }
     if (!upright || alpha != 255 || blend != BlendMode::Alpha || (entry && !entry->opaque)) {
         return;
     }
     // Opaque area of the picture in 0..1 of it: all of a solid quad.
-    const PixelSize pictureSize{entry ? entry->region.width : 1, entry ? entry->region.height : 1};
     const UvRect opaque = entry ? WithinPart(*entry->opaque, pictureSize, UvRect{}) : UvRect{};
     const std::optional<PixelRect> covers = QuadPixels::OpaquePart(placed, uv, opaque);
     if (!covers) {

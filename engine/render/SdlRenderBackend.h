@@ -63,12 +63,18 @@ public:
     PixelRect LetterboxRect() const { return view; }
     // The largest rectangle of shape's aspect that fits in frame, centred.
     static PixelRect Letterbox(PixelSize shape, PixelSize frame);
+    // Cuts the quads of pictures made from now on down to the part of the picture that is not clear
+    // (on by default on a window's hardware or OpenGL renderer); off draws whole quads, to compare.
+    void SetTrimming(bool on) { trimToVisible = on; }
     // Sends the queued quads to SDL now (reading the frame back and presenting it do so themselves).
     void Flush();
     // The SDL calls made for quads so far (each draws one batch).
     long long geometryCallCount() const { return geometryCalls; }
     // Quads left out so far because opaque quads drawn later hid them.
     long long hiddenQuadCount() const;
+    // Quads drawn so far, and the pixels they painted.
+    long long drawnQuadCount() const;
+    long long paintedPixelCount() const;
     // Atlas pages in use.
     int atlasPageCount() const;
 
@@ -105,6 +111,9 @@ private:
     long long geometryCalls = 0;
     // Whether opaque parts of quads are drawn without blending (not with SDL's software renderer).
     bool splitOpaque = false;
+    // Whether quads are cut down to the visible part of their pictures (not with SDL's software
+    // renderer either, which would move a cut picture's texels by a pixel).
+    bool trimToVisible = false;
 };
 
 }  // namespace engine

@@ -98,6 +98,59 @@ TEST_F(HiddenWindow, DrawsTheFrameTheSoftwareRendererDraws) {
     EXPECT_GT(windowed[solid + 2], 90);
 }
 
+// A picture clear but for a soft-edged block off its middle, and a few ways of drawing it: upright
+// and scaled, mirrored, turned, showing only a part, tinted.
+void DrawSpritesOnMagenta(RenderBackend& backend) {
+    constexpr int side = 64;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4, 0);
+    for (int y = 20; y < 50; ++y) {
+        for (int x = 12; x < 40; ++x) {
+            const bool edge = x == 12 || x == 39 || y == 20 || y == 49;
+            const std::size_t at = (static_cast<std::size_t>(y) * side + x) * 4;
+            rgba[at] = static_cast<std::uint8_t>(x * 4);
+            rgba[at + 1] = 200;
+            rgba[at + 2] = static_cast<std::uint8_t>(y * 4);
+            rgba[at + 3] = edge ? 90 : 255;
+        }
+    }
+    const TextureId sprite = backend.CreateTexture(side, side, rgba);
+    backend.Clear(Rgba{1.0f, 0.0f, 1.0f, 1.0f});
+    const Rgba white = Rgba::White();
+    backend.DrawQuad(Quad::FromRect(3.3f, 5.6f, 70.0f, 70.0f), sprite, {}, white, BlendMode::Alpha);
+    backend.DrawQuad(Quad::FromRect(60.0f, 100.0f, 50.0f, 40.0f), sprite, {1.0f, 0.0f, 0.0f, 1.0f}, white,
+                     BlendMode::Alpha);
+    backend.DrawQuad(
+        Quad{{Vec2{40.0f, 120.0f}, Vec2{90.0f, 150.0f}, Vec2{60.0f, 185.0f}, Vec2{10.0f, 155.0f}}}, sprite,
+        {}, Rgba{1.0f, 0.6f, 0.6f, 0.8f}, BlendMode::Alpha);
+    backend.DrawQuad(Quad::FromRect(70.0f, 10.0f, 40.0f, 80.0f), sprite, {0.0f, 0.0f, 0.5f, 1.0f}, white,
+                     BlendMode::Additive);
+}
+
+TEST_F(HiddenWindow, QuadsCutToTheirPicturesVisiblePartPaintTheSamePixelsForLessFill) {
+    std::string error;
+    std::vector<std::uint8_t> trimmed;
+    DrawSpritesOnMagenta(*backend);
+    ASSERT_TRUE(backend->ReadPixels(trimmed, error)) << error;
+    const long long trimmedFill = backend->paintedPixelCount();
+    backend.reset();
+    backend = SdlRenderBackend::CreateForWindow(*window, frameSize, false, error);
+    ASSERT_TRUE(backend) << error;
+    backend->SetTrimming(false);
+    std::vector<std::uint8_t> whole;
+    DrawSpritesOnMagenta(*backend);
+    ASSERT_TRUE(backend->ReadPixels(whole, error)) << error;
+    ASSERT_EQ(trimmed.size(), whole.size());
+    long differing = 0;
+    for (std::size_t index = 0; index < whole.size(); ++index) {
+        differing += std::abs(trimmed[index] - whole[index]) > 8 ? 1 : 0;
+    }
+    // Texels are picked nearest: a pixel whose centre falls exactly on a texel boundary (a row of the
+    // turned-off block's edge here) may take the texel on either side.
+    EXPECT_LT(differing, static_cast<long>(whole.size() / 400))
+        << "the cut quads show what the whole ones show";
+    EXPECT_LT(trimmedFill * 2, backend->paintedPixelCount()) << "a picture mostly clear costs under half";
+}
+
 // A window of some size showing a game view of the frame's shape.
 struct LetterboxCase {
     const char* name;
