@@ -204,6 +204,29 @@ TEST_F(Pools, HandsOutWhatTheProbeAndScanWouldThroughAnyChurn) {
     }
 }
 
+// The copies are stored under another object, so they live on after the pool is gone; they must
+// not tell it anything then (the sanitizers catch a pool told after its end).
+TEST_F(Pools, CopiesThatOutliveTheirPoolTellItNothing) {
+    SceneObject& store = scene.CreateObject("Store");
+    SceneObject& holder = scene.CreateObject("Pool");
+    auto& pool = holder.AddComponent<PoolingObjects>();
+    pool.value = 3;
+    pool.templatesToPool = {Named("coin")};
+    pool.parentStorePool = &store;
+    loop.Step(scene, 0.125f);
+    std::vector<engine::ObjectRef<SceneObject>> copies(pool.listObjectToPool.begin(),
+                                                       pool.listObjectToPool.end());
+    scene.Destroy(holder);
+    loop.Step(scene, 0.125f);
+    for (const auto& copy : copies) {
+        ASSERT_TRUE(copy.Get());
+        copy->SetActive(true);
+        scene.Destroy(*copy);
+    }
+    loop.Step(scene, 0.125f);
+    EXPECT_EQ(store.childCount(), 0);
+}
+
 TEST(FreeCopiesBits, AgreeWithAPlainListAtEverySize) {
     for (int count : {1, 63, 64, 65, 4095, 4096, 4097, 9000}) {
         FreeCopies bits(count);
