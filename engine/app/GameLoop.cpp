@@ -1,6 +1,10 @@
 #include "engine/app/GameLoop.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "engine/app/AppFocus.h"
 #include "engine/app/Application.h"
@@ -57,11 +61,37 @@ bool SaveScreenshot(RenderBackend& backend, const std::string& path) {
     return true;
 }
 
+bool SavesFrame(const AppOptions& options, int frameNumber) {
+    return options.screenshotEvery > 0 && frameNumber % options.screenshotEvery == 0;
+}
+
+std::string FramePath(const AppOptions& options, int frameNumber) {
+    return (std::filesystem::path(options.screenshotFolder) / fmt::format("frame-{:06}.png", frameNumber))
+        .string();
+}
+
+bool MakeFrameFolder(const AppOptions& options) {
+    if (options.screenshotEvery <= 0) {
+        return true;
+    }
+    std::error_code failure;
+    std::filesystem::create_directories(options.screenshotFolder, failure);
+    if (failure) {
+        Log::Error(fmt::format("Cannot make the folder {} for the frames ({})", options.screenshotFolder,
+                               failure.message()));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunGameLoop(Platform& platform, const AppOptions& options, const std::function<void(float)>& frame,
                 const std::function<Scene&()>& currentScene) {
     RenderBackend& backend = platform.backend();
+    if (!MakeFrameFolder(options)) {
+        return 1;
+    }
     const Scene* checkedScene = nullptr;
     int framesRun = 0;
     double secondsRun = 0.0;
@@ -94,10 +124,15 @@ int RunGameLoop(Platform& platform, const AppOptions& options, const std::functi
             }
             checkedScene = &scene;
         }
-        // Offscreen frames are seen only when saved, so only the last one is drawn (below).
-        if (!platform.headless()) {
+        // Offscreen frames are seen only when saved, so only those are drawn: the strip's, and the
+        // last one (below).
+        const bool savesFrame = SavesFrame(options, framesRun + 1);
+        if (!platform.headless() || savesFrame) {
             scene.Service<RenderService>().Render(backend);
             backend.Present();
+        }
+        if (savesFrame && !SaveScreenshot(backend, FramePath(options, framesRun + 1))) {
+            return 1;
         }
         ++framesRun;
         secondsRun += seconds;
