@@ -2,7 +2,9 @@
 // (wave 10, 1000 live bullets, 50 enemies, 20 pickups, 500 particles), against the 16.7 ms frame
 // budget; the same with 0 to 2000 live bullets, whose cost must grow linearly; idle pools of 4000
 // copies against pools of 100; and the heap allocations of a steady frame. Only the frame itself is
-// timed and counted, not the bench's top-up of the crowd before it. --frames=N and --warm-up=N set
+// timed and counted, not the bench's top-up of the crowd before it, except in the spawning sweep,
+// which times the top-up alone: handing out the copies of pools that are nearly all in use, with 500
+// to 4000 live bullets, whose cost per spawned bullet must stay the same. --frames=N and --warm-up=N set
 // the run's length (600 timed frames after 1200, long enough for every pooled enemy to have had its
 // first activation, whose one-off set-up allocates).
 #include <benchmark/benchmark.h>
@@ -52,6 +54,33 @@ void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const b
     state.counters["particles"] = particlesSeen / frames;
 }
 
+[[gnu::noinline]] int SpawnFrame(RidingLoad& load) {
+    const int before = load.liveBullets();
+    load.TopUp();
+    benchmark::ClobberMemory();
+    return load.liveBullets() - before;
+}
+
+void SpawnAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const bench::RunLength& length) {
+    RidingLoad load(marks);
+    for (int frame = 0; frame < length.warmUpFrames; ++frame) {
+        load.TopUp();
+        load.RunFrame();
+    }
+    double spawned = 0.0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        load.RunFrame();
+        const auto start = std::chrono::steady_clock::now();
+        spawned += SpawnFrame(load);
+        const auto end = std::chrono::steady_clock::now();
+        seconds += std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["spawns/frame"] = spawned / static_cast<double>(state.iterations());
+    state.counters["ns/spawn"] = spawned > 0.0 ? seconds * 1e9 / spawned : 0.0;
+}
+
 void Register(const bench::RunLength& length) {
     auto timed = [&length](benchmark::internal::Benchmark* benchmark) {
         benchmark->UseManualTime()->Iterations(length.frames)->Unit(benchmark::kMicrosecond);
@@ -71,6 +100,12 @@ void Register(const bench::RunLength& length) {
         RunAtMarks(state, marks, length);
     });
     timed(idle->Arg(100)->Arg(4000));
+    auto* spawning = benchmark::RegisterBenchmark("SpawningBulletSweep", [length](benchmark::State& state) {
+        RidingLoad::Marks marks;
+        marks.bullets = static_cast<int>(state.range(0));
+        SpawnAtMarks(state, marks, length);
+    });
+    timed(spawning->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000));
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ RenderBackend& Platform::backend() {
     return *renderBackend;
 }
 
-// Pointer events come in window coordinates; the frame fills the window's middle at the largest
-// scale that fits, as SdlRenderBackend::Present shows it.
+// Pointer events come in window coordinates; the game view fills the window's middle at the largest
+// scale that fits, as SdlRenderBackend places it.
 void Platform::UpdateInputMapping() {
     int windowWidth = 0;
     int windowHeight = 0;

@@ -16,11 +16,13 @@ class SdlInputSource;
 class SdlRenderBackend;
 
 // The program's hold on SDL: video, audio and events started, one portrait window (hidden on the
-// offscreen driver when headless), the render backend drawing the frame at the logical canvas size,
-// and the event pump feeding Input and AppFocus. Closing the window asks the Application to quit.
+// offscreen driver when headless), the render backend (drawing straight into the window at its own
+// resolution, or into a headless frame of the logical size) and the event pump feeding Input and
+// AppFocus. Closing the window asks the Application to quit.
 class Platform {
 public:
-    // Size of every frame in pixels; the window shows it scaled to fit, letterboxed.
+    // The logical screen in pixels (the Screen size that input and the game see) and the size of a
+    // headless frame; a window shows the game view in this shape, as large as fits, letterboxed.
     static constexpr int frameWidth = 1080;
     static constexpr int frameHeight = 1920;
 

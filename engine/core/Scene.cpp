@@ -1,10 +1,10 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Time.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -46,7 +46,9 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, Vec3 position, Vec3 eulerA
     return built;
 }
 
-void Scene::BeginBuild() { ++buildDepth; }
+void Scene::BeginBuild() {
+    ++buildDepth;
+}
 
 void Scene::EndBuild() {
     if (buildDepth == 0 || --buildDepth > 0) {
@@ -135,7 +137,7 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
 
 void Scene::MarkDestroyed(SceneObject& object) {
     // From now on the passes skip the whole tree; hooks resume only for OnDisable and OnDestroy.
-    object.destroyed = true;
+    object.MarkDestroyed();
     for (SceneObject* child : object.childObjects) {
         MarkDestroyed(*child);
     }
@@ -220,9 +222,10 @@ void Scene::RunDelayedDestroys() {
             Destroy(*object);
         }
     }
-    delayedDestroys.erase(std::remove_if(delayedDestroys.begin(), delayedDestroys.end(),
-                                         [](const DelayedDestroy& entry) { return Time::GameClock() >= entry.dueTime; }),
-                          delayedDestroys.end());
+    delayedDestroys.erase(
+        std::remove_if(delayedDestroys.begin(), delayedDestroys.end(),
+                       [](const DelayedDestroy& entry) { return Time::GameClock() >= entry.dueTime; }),
+        delayedDestroys.end());
 }
 
 void Scene::EndFrame() {
@@ -258,14 +261,14 @@ void Scene::EndFrame() {
 
 void Scene::RemoveNow(SceneObject& object) {
     // Deactivation first, so the whole tree gets OnDisable before any OnDestroy.
-    object.destroyed = true;
+    object.MarkDestroyed();
     object.RefreshActiveInScene();
     object.DetachFromParent();
     RemoveTree(object);
 }
 
 void Scene::RemoveTree(SceneObject& object) {
-    object.destroyed = true;
+    object.MarkDestroyed();
     while (!object.childObjects.empty()) {
         SceneObject* child = object.childObjects.back();
         object.childObjects.pop_back();

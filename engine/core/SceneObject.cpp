@@ -1,9 +1,10 @@
 #include "engine/core/SceneObject.h"
 
+#include <algorithm>
+
+#include "engine/core/ActivityWatcher.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -12,7 +13,9 @@ SceneObject::SceneObject(Scene& scene, std::string objectName)
     ownHandle = ObjectRegistry::Register(*this);
 }
 
-SceneObject::~SceneObject() { ObjectRegistry::Release(ownHandle); }
+SceneObject::~SceneObject() {
+    ObjectRegistry::Release(ownHandle);
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeFlag == active) {
@@ -23,17 +26,37 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActiveInScene() {
-    const bool nowActive = activeFlag && (parentObject == nullptr || parentObject->activeInScene) && !destroyed;
+    const bool nowActive =
+        activeFlag && (parentObject == nullptr || parentObject->activeInScene) && !destroyed;
     if (nowActive == activeInScene) {
         return;
     }
     activeInScene = nowActive;
+    TellWatcher();
     // Parent first, in both directions, so a child's hooks can rely on its parent's state.
     for (size_t i = 0; i < ownComponents.size(); ++i) {
         ownerScene.Sync(*ownComponents[i]);
     }
     for (size_t i = 0; i < childObjects.size(); ++i) {
         childObjects[i]->RefreshActiveInScene();
+    }
+}
+
+void SceneObject::Watch(ActivityWatcher* newWatcher, int slot) {
+    watcher = newWatcher;
+    watchSlot = slot;
+}
+
+void SceneObject::MarkDestroyed() {
+    if (!destroyed) {
+        destroyed = true;
+        TellWatcher();
+    }
+}
+
+void SceneObject::TellWatcher() const {
+    if (watcher) {
+        watcher->ActivityChanged(*this, watchSlot);
     }
 }
 

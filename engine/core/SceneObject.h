@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/core/ObjectHandle.h"
-#include "engine/core/Transform.h"
-
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ObjectHandle.h"
+#include "engine/core/Transform.h"
+
 namespace engine {
 
+class ActivityWatcher;
 class Component;
 class Scene;
 
@@ -40,6 +41,9 @@ public:
     void SetActive(bool active);
     // Marked for removal at the end of the frame (it and its children get no further passes).
     bool IsDestroyed() const { return destroyed; }
+    // Tells watcher, with slot, of every later change of activeInHierarchy() or IsDestroyed(); one
+    // watcher at a time, nullptr for none. The watcher must stop watching before it goes away.
+    void Watch(ActivityWatcher* watcher, int slot);
 
     SceneObject* parent() const { return parentObject; }
     const std::vector<SceneObject*>& children() const { return childObjects; }
@@ -69,6 +73,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInScene();
     void DetachFromParent();
+    void MarkDestroyed();
+    void TellWatcher() const;
 
     Scene& ownerScene;
     Transform ownTransform;
@@ -76,6 +82,8 @@ private:
     bool activeFlag = true;
     bool activeInScene = true;
     bool destroyed = false;
+    ActivityWatcher* watcher = nullptr;
+    int watchSlot = 0;
     // Position in the scene's object store.
     size_t storeIndex = 0;
     SceneObject* parentObject = nullptr;

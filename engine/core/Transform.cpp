@@ -1,9 +1,9 @@
 #include "engine/core/Transform.h"
 
-#include "engine/core/SceneObject.h"
-
 #include <cmath>
 #include <numbers>
+
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -67,19 +67,39 @@ Vec3 Transform::lossyScale() const {
     return owner.parent() ? owner.parent()->transform().lossyScale().Scaled(scale) : scale;
 }
 
-Vec2 Transform::up() const { return RotateZ({0.0f, 1.0f}, eulerAngles().z); }
+Vec2 Transform::up() const {
+    return RotateZ({0.0f, 1.0f}, eulerAngles().z);
+}
 
-Vec2 Transform::right() const { return RotateZ({1.0f, 0.0f}, eulerAngles().z); }
+Vec2 Transform::right() const {
+    return RotateZ({1.0f, 0.0f}, eulerAngles().z);
+}
 
 void Transform::Translate(Vec3 offset) {
     const Vec2 turned = RotateZ(offset.XY(), eulerAngles().z);
     SetPosition(position() + Vec3(turned, offset.z));
 }
 
-Vec3 Transform::TransformPoint(Vec3 localPoint) const { return Place(World(), localPoint); }
+Vec3 Transform::TransformPoint(Vec3 localPoint) const {
+    return Place(World(), localPoint);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
-    const WorldFrame frame = World();
+    return Unplace(World(), worldPoint);
+}
+
+Transform::WorldPlacement Transform::MoveInWorldPlane(Vec2 world) {
+    const SceneObject* parent = owner.parent();
+    if (!parent) {
+        local = {world.x, world.y, local.z};
+        return {local, localAngles};
+    }
+    const WorldFrame frame = parent->transform().World();
+    local = Unplace(frame, {world.x, world.y, Place(frame, local).z});
+    return {Place(frame, local), frame.angles + localAngles};
+}
+
+Vec3 Transform::Unplace(const WorldFrame& frame, Vec3 worldPoint) {
     const Vec2 unturned = RotateZ(worldPoint.XY() - frame.position.XY(), -frame.angles.z);
     auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
     return {divide(unturned.x, frame.scale.x), divide(unturned.y, frame.scale.y),

@@ -47,6 +47,17 @@ public:
     // A world point in this object's local space.
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
 
+    // Where the object is after a move: its world position as read back through its parent (with
+    // the rounding of that trip) and its world Euler angles.
+    struct WorldPlacement {
+        Vec3 position;
+        Vec3 angles;
+    };
+    // Moves to a world point in x and y, keeping the world z, and answers where that left it: the
+    // same as SetPosition at position()'s z followed by position() and eulerAngles(), bit for bit,
+    // with one walk up the hierarchy instead of four (physics writes every moving body so).
+    WorldPlacement MoveInWorldPlane(Vec2 world);
+
 private:
     // World position, Euler angles and scale of this object.
     struct WorldFrame {
@@ -56,8 +67,9 @@ private:
     };
 
     WorldFrame World() const;
-    // A point given in the space of the object whose world frame this is, in world space.
+    // A point given in the space of the object whose world frame this is, in world space, and back.
     static Vec3 Place(const WorldFrame& frame, Vec3 localPoint);
+    static Vec3 Unplace(const WorldFrame& frame, Vec3 worldPoint);
 
     SceneObject& owner;
     Vec3 local;

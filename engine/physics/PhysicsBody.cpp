@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include <algorithm>
+#include <numbers>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactFinder.h"
 #include "engine/physics/PhysicsSimulation.h"
-
-#include <algorithm>
-#include <numbers>
 
 namespace engine {
 namespace {
@@ -285,6 +285,14 @@ void PhysicsBody::WriteTransform() {
         return;
     }
     Transform& transform = driver.transform();
+    if (poseRadians == syncedBodyRadians) {
+        // Moved only (every bullet at every step): one walk up the hierarchy writes and reads back.
+        const Transform::WorldPlacement placed = transform.MoveInWorldPlane(FromB2(posePosition));
+        syncedPosition = placed.position.XY();
+        syncedDegrees = placed.angles.z;
+        syncedBodyPosition = posePosition;
+        return;
+    }
     if (posePosition != syncedBodyPosition) {
         transform.SetPosition(Vec3(FromB2(posePosition), transform.position().z));
     }

@@ -22,13 +22,14 @@ DrawList::DrawList() {
 
 void DrawList::Add(int sortingOrder, float depth, const Quad& quad, TextureId texture, UvRect uv, Rgba tint,
                    BlendMode blend) {
-    items.push_back({sortingOrder, depth, texture, blend, static_cast<int>(items.size()), quad, uv, tint, tint});
+    items.push_back(
+        {sortingOrder, depth, texture, blend, static_cast<int>(items.size()), quad, uv, tint, tint});
 }
 
 void DrawList::AddGradient(int sortingOrder, float depth, const Quad& quad, Rgba top, Rgba bottom,
                            BlendMode blend) {
-    items.push_back(
-        {sortingOrder, depth, TextureId{}, blend, static_cast<int>(items.size()), quad, UvRect{}, top, bottom});
+    items.push_back({sortingOrder, depth, TextureId{}, blend, static_cast<int>(items.size()), quad, UvRect{},
+                     top, bottom});
 }
 
 void DrawList::Sort() {

@@ -1,5 +1,8 @@
 #include "engine/render/QuadQueue.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Occluders.h"
 
 namespace engine {
@@ -7,6 +10,22 @@ namespace engine {
 namespace {
 
 constexpr std::size_t reservedQuads = 4096;
+
+// The pixels a quad paints: its bounds when upright, else the area of its four corners (a quad is
+// drawn as two triangles, so a slanted streak costs its own area, not its box's).
+long long PaintedPixels(const QuadQueue::Queued& queued) {
+    const long long box = static_cast<long long>(queued.bounds.width) * queued.bounds.height;
+    if (queued.upright) {
+        return box;
+    }
+    double twiceArea = 0.0;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const SDL_FPoint a = queued.corners[corner].position;
+        const SDL_FPoint b = queued.corners[(corner + 1) % 4].position;
+        twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::min(box, static_cast<long long>(std::abs(twiceArea) * 0.5));
+}
 
 SDL_BlendMode Blending(const QuadQueue::Queued& queued) {
     if (queued.replaces) {
@@ -69,6 +88,8 @@ void QuadQueue::Drain(const Sink& sink) {
             first = &queued;
         }
         vertices.insert(vertices.end(), std::begin(queued.corners), std::end(queued.corners));
+        painted += PaintedPixels(queued);
+        ++drawn;
     }
     send();
     Drop();

@@ -53,6 +53,9 @@ public:
 
     // Quads left out so far because opaque quads drawn later hid them.
     long long hiddenCount() const { return hidden; }
+    // Quads sent so far, and the pixels they painted (the fill the frames cost, blended or not).
+    long long drawnCount() const { return drawn; }
+    long long paintedCount() const { return painted; }
 
     // Moves the edges of an upright quad to the rectangle, keeping every pixel's texel; false when
     // nothing is left.
@@ -65,6 +68,8 @@ private:
     std::vector<std::optional<PixelRect>> clips;
     std::vector<SDL_Vertex> vertices;
     long long hidden = 0;
+    long long drawn = 0;
+    long long painted = 0;
 };
 
 }  // namespace engine

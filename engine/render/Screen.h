@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Size in pixels of the frame the game is drawn into (the window shows it scaled to fit). Screen
-// positions are in these pixels with the origin at the bottom-left corner, y up.
+// Size of the logical screen in pixels: the game view as input and the game see it, the same on
+// every window (a window draws the view at its own resolution, scaled from this). Screen positions
+// are in these pixels with the origin at the bottom-left corner, y up.
 class Screen {
 public:
     static int width() { return screenWidth; }

@@ -12,6 +12,7 @@
 #include "engine/render/QuadPixels.h"
 #include "engine/render/QuadQueue.h"
 #include "engine/render/SvgFile.h"
+#include "engine/render/VisibleArea.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ struct SdlRenderBackend::Entry {
     int page = -1;
     // Where the picture is fully opaque, in its own pixels.
     std::optional<PixelRect> opaque;
+    // Outside this part of the picture, in its own pixels, it is clear (VisibleArea).
+    PixelRect visible;
 };
 
 namespace {
@@ -93,12 +96,12 @@ void SplitOpaque(QuadQueue& queue) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window,
-                                   PixelSize output)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, PixelSize viewShape)
     : renderer(renderer),
       surface(surface),
-      window(window),
-      output(output),
+      viewShape(viewShape),
+      frame(viewShape),
+      view{0, 0, viewShape.width, viewShape.height},
       queue(std::make_unique<QuadQueue>()) {
     indices.reserve(reservedQuads * 6);
     EnsureQuadIndices(indices, static_cast<int>(reservedQuads));
@@ -116,30 +119,33 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(PixelSize ou
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, nullptr, output));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, output));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& window, PixelSize output,
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window& window, PixelSize viewShape,
                                                                     bool software, std::string& error) {
     const Uint32 preferred = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, preferred | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, preferred);
     if (!renderer && !software) {
-        renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
         error = std::string("Cannot make a renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(renderer, nullptr, &window, output));
+    if (viewShape.width <= 0 || viewShape.height <= 0) {
+        error = "Bad shape for the game view";
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(renderer, nullptr, viewShape));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // SDL's software renderer turns each upright quad into a copy of whole texels, so a quad split in
     // parts could shift a row of texels; it also gains little from skipping the blend.
     backend->splitOpaque = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-    if (!backend->ChooseTarget()) {
-        error = std::string("Cannot make the frame texture: ") + SDL_GetError();
-        return nullptr;
-    }
+    backend->trimToVisible = backend->splitOpaque;
+    backend->FollowOutput();
     return backend;
 }
 
@@ -154,38 +160,43 @@ SdlRenderBackend::~SdlRenderBackend() {
             SDL_DestroyTexture(page);
         }
     }
-    if (frameTarget) {
-        SDL_DestroyTexture(frameTarget);
-    }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
 
-bool SdlRenderBackend::ChooseTarget() {
-    if (!window) {
-        return true;
+PixelRect SdlRenderBackend::Letterbox(PixelSize shape, PixelSize frame) {
+    const float scale = std::min(static_cast<float>(frame.width) / static_cast<float>(shape.width),
+                                 static_cast<float>(frame.height) / static_cast<float>(shape.height));
+    const int width = std::min(frame.width, static_cast<int>(static_cast<float>(shape.width) * scale + 0.5f));
+    const int height =
+        std::min(frame.height, static_cast<int>(static_cast<float>(shape.height) * scale + 0.5f));
+    return {(frame.width - width) / 2, (frame.height - height) / 2, width, height};
+}
+
+// The window can be resized (or a phone turned) between any two frames, so its size is asked for
+// at each one. The viewport puts the game view's origin at its corner: every quad, clip and read-back
+// stays in the view's own pixels.
+void SdlRenderBackend::FollowOutput() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width > 0 && height > 0) {
+        frame = {width, height};
+        view = Letterbox(viewShape, frame);
     }
-    int drawableWidth = 0;
-    int drawableHeight = 0;
-    SDL_GetWindowSizeInPixels(window, &drawableWidth, &drawableHeight);
-    // Drawing into the window itself saves copying the whole frame once more at every present.
-    const bool direct = drawableWidth == output.width && drawableHeight == output.height;
-    if (!direct && !frameTarget) {
-        frameTarget =
-            SDL_CreateTexture(renderer, frameFormat, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
-        if (!frameTarget) {
-            return false;
-        }
-        SDL_SetTextureScaleMode(frameTarget, SDL_ScaleModeLinear);
-    }
-    drawingDirect = direct;
-    // Each target keeps its own clip; the frame's clip is set again with its first quads.
-    SDL_Texture* wanted = direct ? nullptr : frameTarget;
-    return SDL_GetRenderTarget(renderer) == wanted || SDL_SetRenderTarget(renderer, wanted) == 0;
+    const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+    SDL_RenderSetViewport(renderer, &viewport);
 }
 
 long long SdlRenderBackend::hiddenQuadCount() const {
     return queue->hiddenCount();
+}
+
+long long SdlRenderBackend::drawnQuadCount() const {
+    return queue->drawnCount();
+}
+
+long long SdlRenderBackend::paintedPixelCount() const {
+    return queue->paintedCount();
 }
 
 int SdlRenderBackend::atlasPageCount() const {
@@ -251,6 +262,9 @@ std::optional<SdlRenderBackend::Entry> SdlRenderBackend::Place(int width, int he
     }
     const SDL_Rect rect{entry.region.x, entry.region.y, width, height};
     SDL_UpdateTexture(entry.texture, &rect, rgba, pitch);
+    entry.visible = trimToVisible
+                        ? VisibleArea::Find(static_cast<const std::uint8_t*>(rgba), width, height, pitch)
+                        : PixelRect{0, 0, width, height};
     return entry;
 }
 
@@ -271,7 +285,8 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, std::span<const
 
 bool SdlRenderBackend::UpdateTexture(TextureId texture, PixelRect region,
                                      std::span<const std::uint8_t> rgba) {
-    const Entry* entry = Find(texture);
+    const auto found = liveTextures.find(texture.value);
+    Entry* entry = found == liveTextures.end() ? nullptr : &found->second;
     const bool fits = entry && region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
                       region.x + region.width <= entry->region.width &&
                       region.y + region.height <= entry->region.height &&
@@ -281,6 +296,8 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, PixelRect region,
     }
     // Pending quads may still sample the old pixels.
     Flush();
+    // What shows of a picture drawn piece by piece (a glyph page) is not known ahead.
+    entry->visible = {0, 0, entry->region.width, entry->region.height};
     const SDL_Rect rect{entry->region.x + region.x, entry->region.y + region.y, region.width, region.height};
     return SDL_UpdateTexture(entry->texture, &rect, rgba.data(), region.width * 4) == 0;
 }
@@ -358,11 +375,21 @@ std::vector<LoadedTexture> SdlRenderBackend::LoadSvgs(const std::vector<SvgReque
 void SdlRenderBackend::Clear(Rgba colour) {
     // Whatever was drawn before is painted over.
     queue->Drop();
-    if (window) {
-        ChooseTarget();
-    }
-    SDL_SetRenderDrawColor(renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a));
+    FollowOutput();
+    const SDL_Color fill{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
+    const bool bars = view.width != frame.width || view.height != frame.height;
+    // Clearing ignores the viewport: the bars beside the view are cleared black, the view itself
+    // filled over them.
+    const SDL_Color whole = bars ? SDL_Color{0, 0, 0, 255} : fill;
+    SDL_SetRenderDrawColor(renderer, whole.r, whole.g, whole.b, whole.a);
     SDL_RenderClear(renderer);
+    if (bars) {
+        const SDL_Rect all{0, 0, view.width, view.height};
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRect(renderer, &all);
+    }
 }
 
 void SdlRenderBackend::DrawQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba tint, BlendMode blend) {
@@ -380,16 +407,30 @@ void SdlRenderBackend::QueueQuad(const Quad& quad, TextureId texture, UvRect uv,
     if (std::max(ToByte(top.a), ToByte(bottom.a)) == 0) {
         return;
     }
-    const bool upright = QuadPixels::IsUpright(quad);
-    const Quad placed = upright ? QuadPixels::Snap(quad) : quad;
-    PixelRect bounds = QuadPixels::Intersect(QuadPixels::Bounds(placed), {0, 0, output.width, output.height});
+    const Entry* entry = texture.IsValid() ? Find(texture) : nullptr;
+    const PixelSize pictureSize{entry ? entry->region.width : 1, entry ? entry->region.height : 1};
+    const bool trims = entry && entry->visible != PixelRect{0, 0, pictureSize.width, pictureSize.height};
+    // The visible part in 0..1 of the picture.
+    const UvRect visible = trims ? WithinPart(entry->visible, pictureSize, UvRect{}) : UvRect{};
+    Quad shape = quad;
+    if (trims && !QuadPixels::IsUpright(quad) && !VisibleArea::Trim(shape, uv, visible)) {
+        return;
+    }
+    const bool upright = QuadPixels::IsUpright(shape);
+    const Quad placed = upright ? QuadPixels::Snap(shape) : shape;
+    PixelRect bounds = QuadPixels::Intersect(QuadPixels::Bounds(placed), {0, 0, view.width, view.height});
     if (queue->clip()) {
         bounds = QuadPixels::Intersect(bounds, *queue->clip());
+    }
+    // An upright quad is cut on whole pixels, keeping every pixel's texel, as hidden parts are.
+    const std::optional<PixelRect> shows =
+        trims && upright ? VisibleArea::UprightPixels(placed, uv, visible) : std::nullopt;
+    if (shows) {
+        bounds = QuadPixels::Intersect(bounds, *shows);
     }
     if (bounds.width <= 0 || bounds.height <= 0) {
         return;
     }
-    const Entry* entry = texture.IsValid() ? Find(texture) : nullptr;
     QuadQueue::Queued& queued = queue->Add(bounds);
     queued.texture = entry ? entry->texture : nullptr;
     queued.blend = blend;
@@ -406,11 +447,13 @@ void SdlRenderBackend::QueueQuad(const Quad& quad, TextureId texture, UvRect uv,
         const Vec2 at = placed.corners[corner];
         queued.corners[corner] = SDL_Vertex{{at.x, at.y}, corner < 2 ? topColour : bottomColour, uvs[corner]};
     }
+    if (shows) {
+        QuadQueue::Reframe(queued, bounds);
+    }
     if (!upright || alpha != 255 || blend != BlendMode::Alpha || (entry && !entry->opaque)) {
         return;
     }
     // Opaque area of the picture in 0..1 of it: all of a solid quad.
-    const PixelSize pictureSize{entry ? entry->region.width : 1, entry ? entry->region.height : 1};
     const UvRect opaque = entry ? WithinPart(*entry->opaque, pictureSize, UvRect{}) : UvRect{};
     const std::optional<PixelRect> covers = QuadPixels::OpaquePart(placed, uv, opaque);
     if (!covers) {
@@ -452,46 +495,19 @@ void SdlRenderBackend::Flush() {
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) {
     Flush();
-    rgba.resize(static_cast<std::size_t>(output.width) * output.height * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), output.width * 4) != 0) {
+    rgba.resize(static_cast<std::size_t>(view.width) * view.height * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), view.width * 4) != 0) {
         error = std::string("Cannot read the frame back: ") + SDL_GetError();
         return false;
     }
     return true;
 }
 
-PixelRect SdlRenderBackend::LetterboxRect() const {
-    if (!window) {
-        return {0, 0, output.width, output.height};
-    }
-    int drawableWidth = 0;
-    int drawableHeight = 0;
-    SDL_GetWindowSizeInPixels(window, &drawableWidth, &drawableHeight);
-    const float scale = std::min(static_cast<float>(drawableWidth) / static_cast<float>(output.width),
-                                 static_cast<float>(drawableHeight) / static_cast<float>(output.height));
-    const int width = static_cast<int>(static_cast<float>(output.width) * scale + 0.5f);
-    const int height = static_cast<int>(static_cast<float>(output.height) * scale + 0.5f);
-    return {(drawableWidth - width) / 2, (drawableHeight - height) / 2, width, height};
-}
-
 void SdlRenderBackend::Present() {
     Flush();
-    if (!window) {
-        return;
-    }
-    if (drawingDirect) {
+    if (!surface) {
         SDL_RenderPresent(renderer);
-        return;
     }
-    const PixelRect box = LetterboxRect();
-    const SDL_Rect destination{box.x, box.y, box.width, box.height};
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, frameTarget, nullptr, &destination);
-    SDL_RenderPresent(renderer);
-    SDL_SetRenderTarget(renderer, frameTarget);
 }
 
 }  // namespace engine

@@ -23,8 +23,11 @@ class QuadQueue;
 // pictures go out in one SDL_RenderGeometry call. A frame's quads are held until the frame is shown
 // or read: quads wholly hidden under opaque ones drawn later (a road under its scrolling copy) are
 // dropped, then the rest go out in order, consecutive quads of one page, blend mode and clip in one
-// call. The frame is always drawn at the output size; a window of another size shows it scaled to fit
-// and centred (letterboxed), so windowed, offscreen and screenshot frames are the same.
+// call. Everything is drawn straight into the output (the window's drawable pixels, or the offscreen
+// frame) at its own resolution: the game view keeps the shape the backend was made with, as large as
+// fits, centred, with black bars beside it where the output's shape differs. OutputSize() is the
+// view's size, so the world and the UI lay themselves out and rasterise their art at the pixels that
+// are really shown.
 class SdlRenderBackend : public RenderBackend {
 public:
     // Side of an atlas page, and the largest side of a texture that goes on one.
@@ -33,12 +36,14 @@ public:
 
     // A backend drawing into memory with SDL's software renderer; needs no window or video driver.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(PixelSize output, std::string& error);
-    // A backend drawing on the window's renderer (software when asked, else the best one available).
-    static std::unique_ptr<SdlRenderBackend> CreateForWindow(SDL_Window& window, PixelSize output,
+    // A backend drawing on the window's renderer (software when asked, else the best one available),
+    // with a game view of viewShape's aspect inside whatever size the window has at each frame.
+    static std::unique_ptr<SdlRenderBackend> CreateForWindow(SDL_Window& window, PixelSize viewShape,
                                                              bool software, std::string& error);
     ~SdlRenderBackend() override;
 
-    PixelSize OutputSize() const override { return output; }
+    // The game view's size in output pixels, as of the last Clear (the window's size is followed there).
+    PixelSize OutputSize() const override { return {view.width, view.height}; }
 
     TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
     bool UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) override;
@@ -54,39 +59,49 @@ public:
     bool ReadPixels(std::vector<std::uint8_t>& rgba, std::string& error) override;
     void Present() override;
 
-    // Where the frame lands on the window, in the window's drawable pixels; the whole frame offscreen.
-    PixelRect LetterboxRect() const;
+    // Where the game view lies in the output, in output pixels; the whole frame offscreen.
+    PixelRect LetterboxRect() const { return view; }
+    // The largest rectangle of shape's aspect that fits in frame, centred.
+    static PixelRect Letterbox(PixelSize shape, PixelSize frame);
+    // Cuts the quads of pictures made from now on down to the part of the picture that is not clear
+    // (on by default on a window's hardware or OpenGL renderer); off draws whole quads, to compare.
+    void SetTrimming(bool on) { trimToVisible = on; }
+    // Sends the queued quads to SDL now (reading the frame back and presenting it do so themselves).
+    void Flush();
     // The SDL calls made for quads so far (each draws one batch).
     long long geometryCallCount() const { return geometryCalls; }
     // Quads left out so far because opaque quads drawn later hid them.
     long long hiddenQuadCount() const;
+    // Quads drawn so far, and the pixels they painted.
+    long long drawnQuadCount() const;
+    long long paintedPixelCount() const;
     // Atlas pages in use.
     int atlasPageCount() const;
 
 private:
     struct Entry;
 
-    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, PixelSize output);
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, PixelSize viewShape);
     TextureId Adopt(const Entry& entry);
     const Entry* Find(TextureId texture) const;
     // A texture for rows of RGBA8 pixels: on an atlas page when it is small enough, else its own.
     std::optional<Entry> Place(int width, int height, const void* rgba, int pitch);
     SDL_Texture* Page(int page);
     LoadedTexture Adopt(const SvgRasteriser::Job& job, const std::string& path);
-    // Draws into the window directly when it is the frame's size, else into the frame texture.
-    bool ChooseTarget();
-    void Flush();
+    // Takes the size of what the renderer draws into and places the game view in it.
+    void FollowOutput();
     // Queues a quad whose first two corners take the top colour and the last two the bottom one.
     void QueueQuad(const Quad& quad, TextureId texture, UvRect uv, Rgba top, Rgba bottom, BlendMode blend);
     void Submit(SDL_Texture* texture, const std::optional<PixelRect>& clip,
                 std::span<const SDL_Vertex> vertices);
 
     SDL_Renderer* renderer;
+    // The offscreen frame, or nullptr when drawing on a window.
     SDL_Surface* surface;
-    SDL_Window* window;
-    SDL_Texture* frameTarget = nullptr;
-    bool drawingDirect = false;
-    PixelSize output;
+    PixelSize viewShape;
+    // What the renderer draws into, and the game view within it.
+    PixelSize frame;
+    PixelRect view;
     std::unordered_map<std::uint32_t, Entry> liveTextures;
     std::uint32_t nextTexture = 1;
     AtlasPacker atlas{atlasPageSize, 1};
@@ -96,6 +111,9 @@ private:
     long long geometryCalls = 0;
     // Whether opaque parts of quads are drawn without blending (not with SDL's software renderer).
     bool splitOpaque = false;
+    // Whether quads are cut down to the visible part of their pictures (not with SDL's software
+    // renderer either, which would move a cut picture's texels by a pixel).
+    bool trimToVisible = false;
 };
 
 }  // namespace engine

@@ -25,6 +25,20 @@ void PoolingObjectsBase::Start() {
         copy->SetParent(parentStorePool, true);
         listObjectToPool.emplace_back(copy);
     }
+    freeCopies = FreeCopies(static_cast<int>(listObjectToPool.size()));
+    for (std::size_t slot = 0; slot < made.size(); ++slot) {
+        made[slot]->Watch(this, static_cast<int>(slot));
+        freeCopies.Mark(static_cast<int>(slot), IsFree(*made[slot]));
+    }
+}
+
+// Copies that outlive the pool (a scene torn down store first) must not tell it anything more.
+PoolingObjectsBase::~PoolingObjectsBase() {
+    for (const auto& copy : listObjectToPool) {
+        if (engine::SceneObject* object = copy.Get()) {
+            object->Watch(nullptr, 0);
+        }
+    }
 }
 
 bool PoolingObjectsBase::CanFill() const {
@@ -55,22 +69,20 @@ engine::SceneObject* PoolingObjectsBase::TakeFreeCopy() const {
         ++misses;
         return nullptr;
     }
-    const auto probe =
-        static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listObjectToPool.size())));
-    if (IsFree(listObjectToPool[probe])) {
-        return listObjectToPool[probe].Get();
+    const int probe = engine::Random::Range(0, static_cast<int>(listObjectToPool.size()));
+    const int chosen = freeCopies.IsFree(probe) ? probe : freeCopies.LowestFree();
+    if (chosen < 0) {
+        ++misses;
+        return nullptr;
     }
-    for (const auto& copy : listObjectToPool) {
-        if (IsFree(copy)) {
-            return copy.Get();
-        }
-    }
-    ++misses;
-    return nullptr;
+    return listObjectToPool[static_cast<size_t>(chosen)].Get();
 }
 
 // A copy destroyed by someone else is gone for good: it is never handed out again.
-bool PoolingObjectsBase::IsFree(const engine::ObjectRef<engine::SceneObject>& copy) {
-    const engine::SceneObject* object = copy.Get();
-    return object && !object->IsDestroyed() && !object->activeInHierarchy();
+bool PoolingObjectsBase::IsFree(const engine::SceneObject& copy) {
+    return !copy.IsDestroyed() && !copy.activeInHierarchy();
+}
+
+void PoolingObjectsBase::ActivityChanged(const engine::SceneObject& copy, int slot) {
+    freeCopies.Mark(slot, IsFree(copy));
 }

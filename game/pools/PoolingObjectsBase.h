@@ -2,15 +2,23 @@
 
 #include <vector>
 
+#include "engine/core/ActivityWatcher.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Prefab.h"
+#include "game/pools/FreeCopies.h"
 
 // What both pool classes share: a fixed list of inactive copies made once when the pool first runs,
-// handed out free (inactive) and back in the pool the moment the holder deactivates them. The pool
-// keeps no other state.
-class PoolingObjectsBase : public engine::Component {
+// handed out free (inactive) and back in the pool the moment the holder deactivates them. Each copy
+// tells the pool when it becomes free or busy, so a hand-out finds the lowest free copy without
+// walking the list.
+class PoolingObjectsBase : public engine::Component, private engine::ActivityWatcher {
 public:
+    PoolingObjectsBase() = default;
+    PoolingObjectsBase(const PoolingObjectsBase&) = delete;
+    PoolingObjectsBase& operator=(const PoolingObjectsBase&) = delete;
+    ~PoolingObjectsBase() override;
+
     // The copies, in the order they were made; filled once when the pool first runs.
     std::vector<engine::ObjectRef<engine::SceneObject>> listObjectToPool;
     // Number of copies to make (designer input).
@@ -35,8 +43,10 @@ protected:
 private:
     bool CanFill() const;
     const engine::Prefab& DrawTemplate() const;
-    static bool IsFree(const engine::ObjectRef<engine::SceneObject>& copy);
+    static bool IsFree(const engine::SceneObject& copy);
+    void ActivityChanged(const engine::SceneObject& copy, int slot) override;
 
+    FreeCopies freeCopies;
     // Counted by the const hand-out, which changes nothing else.
     mutable int misses = 0;
 };

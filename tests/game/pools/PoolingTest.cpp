@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 
 #include "GameWorld.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
 #include "game/player/BulletPlayer.h"
+#include "game/pools/FreeCopies.h"
 #include "game/pools/PoolManager.h"
 #include "game/pools/PoolingObjects.h"
 #include "game/pools/PoolingObjectsBullet.h"
@@ -139,6 +142,110 @@ TEST_F(Pools, APoolWithoutCopiesOrTemplatesAnswersNothingAndSaysSoOnce) {
     }
     EXPECT_EQ(log.Count("Pool 'Pool' has no copies to make; it hands out nothing."), 1);
     EXPECT_EQ(log.Count("Pool 'Pool' has no template to copy; it hands out nothing."), 2);
+}
+
+// What a hand-out answered before the pool kept its free copies: the probe, else a scan from copy 0.
+SceneObject* ScanFromTheProbe(const PoolingObjectsBase& pool) {
+    const auto& copies = pool.listObjectToPool;
+    const auto isFree = [](const engine::ObjectRef<SceneObject>& copy) {
+        const SceneObject* object = copy.Get();
+        return object && !object->IsDestroyed() && !object->activeInHierarchy();
+    };
+    const auto probe = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(copies.size())));
+    if (isFree(copies[probe])) {
+        return copies[probe].Get();
+    }
+    for (const auto& copy : copies) {
+        if (isFree(copy)) {
+            return copy.Get();
+        }
+    }
+    return nullptr;
+}
+
+// A long seeded churn over a pool large enough for three levels of free bits: copies taken and
+// given back, the store switched off and on, copies destroyed by others, the pool nearly full and
+// quite empty by turns. Every hand-out is the copy the scan would have chosen from the same draw.
+TEST_F(Pools, HandsOutWhatTheProbeAndScanWouldThroughAnyChurn) {
+    constexpr int copies = 4100;
+    PoolingObjects& pool = MakePool(copies, {Named("bullet")});
+    std::mt19937 churn(5);
+    std::uniform_int_distribution<int> anyCopy(0, copies - 1);
+    std::uniform_int_distribution<int> action(0, 999);
+    for (int step = 0; step < 6000; ++step) {
+        // Turns of a thousand steps fill the pool to its last copies, then drain it again.
+        const bool filling = (step / 1000) % 2 == 0;
+        const int roll = action(churn);
+        if (roll < 3) {
+            pool.gameObject().SetActive(!pool.gameObject().activeSelf());
+        } else if (roll < 5) {
+            if (SceneObject* copy = pool.listObjectToPool[static_cast<size_t>(anyCopy(churn))].Get()) {
+                scene.Destroy(*copy);
+            }
+        } else if (roll < 8) {
+            loop.Step(scene, 0.125f);
+        }
+        for (int turn = 0; turn < (filling ? 1 : 6); ++turn) {
+            if (SceneObject* copy = pool.listObjectToPool[static_cast<size_t>(anyCopy(churn))].Get()) {
+                copy->SetActive(false);
+            }
+        }
+        for (int turn = 0; turn < (filling ? 6 : 1); ++turn) {
+            const std::uint64_t draw = churn();
+            engine::Random::InitState(draw);
+            SceneObject* expected = ScanFromTheProbe(pool);
+            engine::Random::InitState(draw);
+            SceneObject* given = pool.GetPooledObject();
+            ASSERT_EQ(given, expected) << "step " << step;
+            if (given) {
+                given->SetActive(true);
+            }
+        }
+    }
+}
+
+// The copies are stored under another object, so they live on after the pool is gone; they must
+// not tell it anything then (the sanitizers catch a pool told after its end).
+TEST_F(Pools, CopiesThatOutliveTheirPoolTellItNothing) {
+    SceneObject& store = scene.CreateObject("Store");
+    SceneObject& holder = scene.CreateObject("Pool");
+    auto& pool = holder.AddComponent<PoolingObjects>();
+    pool.value = 3;
+    pool.templatesToPool = {Named("coin")};
+    pool.parentStorePool = &store;
+    loop.Step(scene, 0.125f);
+    std::vector<engine::ObjectRef<SceneObject>> copies(pool.listObjectToPool.begin(),
+                                                       pool.listObjectToPool.end());
+    scene.Destroy(holder);
+    loop.Step(scene, 0.125f);
+    for (const auto& copy : copies) {
+        ASSERT_TRUE(copy.Get());
+        copy->SetActive(true);
+        scene.Destroy(*copy);
+    }
+    loop.Step(scene, 0.125f);
+    EXPECT_EQ(store.childCount(), 0);
+}
+
+TEST(FreeCopiesBits, AgreeWithAPlainListAtEverySize) {
+    for (int count : {1, 63, 64, 65, 4095, 4096, 4097, 9000}) {
+        FreeCopies bits(count);
+        std::vector<bool> model(static_cast<size_t>(count), false);
+        std::mt19937 flips(static_cast<unsigned>(count));
+        std::uniform_int_distribution<int> anyIndex(0, count - 1);
+        for (int step = 0; step < 2000; ++step) {
+            const int index = anyIndex(flips);
+            // Mostly busy, so the lowest free index moves about instead of staying near zero.
+            const bool free = flips() % 4 == 0;
+            bits.Mark(index, free);
+            model[static_cast<size_t>(index)] = free;
+            const auto lowest = std::find(model.begin(), model.end(), true);
+            const int expected = lowest == model.end() ? -1 : static_cast<int>(lowest - model.begin());
+            ASSERT_EQ(bits.LowestFree(), expected) << count << " copies, step " << step;
+            ASSERT_EQ(bits.IsFree(index), free);
+        }
+    }
+    EXPECT_EQ(FreeCopies(0).LowestFree(), -1);
 }
 
 TEST(PoolRegistry, PopupTextShowsTheValueTwoUnitsAboveTheEnemy) {
