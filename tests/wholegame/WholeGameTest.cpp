@@ -278,13 +278,20 @@ protected:
         const CanvasMenuManager& menu = *CanvasMenuManager::Ins();
         const std::string name = menu.textUserId->text;
         const SceneObject* panel = game.scene().Find(MenuRanking::panelName);
-        // The rows stand shown from the last visit until the menu publishes; the fresh board has the player.
-        const auto boardHasThePlayer = [&] {
-            return std::any_of(menu.listTextUserId.begin(), menu.listTextUserId.end(),
-                               [&](const Text* label) { return label->text.ends_with(". " + name); });
+        // The rows stand shown from the last visit until the fresh board comes, and the last visit may
+        // already hold the player at an older score: only the player at this best score is the fresh board.
+        const std::string bestText = "Rp." + ShortMoney(best, " ");
+        const auto boardHasThePlayerAtBest = [&] {
+            for (size_t row = 0; row < menu.listTextUserId.size(); ++row) {
+                if (menu.listTextUserId[row]->text.ends_with(". " + name) &&
+                    menu.listTextScore[row]->text == bestText) {
+                    return true;
+                }
+            }
+            return false;
         };
         ASSERT_TRUE(FramesUntilAnswered(
-            [&] { return IsShown(panel) && IsShown(menu.panelRanking) && boardHasThePlayer(); }));
+            [&] { return IsShown(panel) && IsShown(menu.panelRanking) && boardHasThePlayerAtBest(); }));
         EXPECT_EQ(TextIn(panel), "PERINGKAT");
 
         std::vector<std::pair<std::string, int>> board = OtherPlayers();
