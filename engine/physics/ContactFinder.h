@@ -66,10 +66,12 @@ private:
         const b2Shape& shape() const { return isCircle ? static_cast<const b2Shape&>(circle) : polygon; }
     };
 
-    // An outline of a layer's sorted list with its box's bottom and top.
+    // An outline of a layer's sorted list with its box's bottom, top, left and right.
     struct Span {
         float bottom;
         float top;
+        float left;
+        float right;
         int proxy;
     };
 
@@ -82,6 +84,8 @@ private:
     void SortLayers();
     void SweepLayer(const std::vector<Span>& spans);
     void SweepLayers(const std::vector<Span>& first, const std::vector<Span>& second);
+    // Boxes side by side cannot touch; told apart here, in the sweep, most pairs never reach Meet.
+    static bool SideBySide(const Span& first, const Span& second);
     void Meet(int first, int second);
     bool IsLive(int proxy) const { return proxies[static_cast<size_t>(proxy)].collider != nullptr; }
     bool Overlap(int first, int second) const;
