@@ -46,6 +46,26 @@ Vec3 Transform::position() const {
     return parent ? Place(parent->transform().World(), local) : local;
 }
 
+Transform::Pose Transform::worldPose() const {
+    const SceneObject* parent = owner.parent();
+    if (!parent) {
+        return {local, localAngles};
+    }
+    const WorldFrame outer = parent->transform().World();
+    return {Place(outer, local), outer.angles + localAngles};
+}
+
+Transform::Pose Transform::MoveInPlane(Vec2 worldXY) {
+    const SceneObject* parent = owner.parent();
+    if (!parent) {
+        local = Vec3(worldXY, local.z);
+        return {local, localAngles};
+    }
+    const WorldFrame outer = parent->transform().World();
+    local = Unplace(outer, Vec3(worldXY, Place(outer, local).z));
+    return {Place(outer, local), outer.angles + localAngles};
+}
+
 void Transform::SetPosition(Vec3 value) {
     local = owner.parent() ? owner.parent()->transform().InverseTransformPoint(value) : value;
 }
@@ -78,8 +98,9 @@ void Transform::Translate(Vec3 offset) {
 
 Vec3 Transform::TransformPoint(Vec3 localPoint) const { return Place(World(), localPoint); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
-    const WorldFrame frame = World();
+Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const { return Unplace(World(), worldPoint); }
+
+Vec3 Transform::Unplace(const WorldFrame& frame, Vec3 worldPoint) {
     const Vec2 unturned = RotateZ(worldPoint.XY() - frame.position.XY(), -frame.angles.z);
     auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
     return {divide(unturned.x, frame.scale.x), divide(unturned.y, frame.scale.y),

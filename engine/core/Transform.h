@@ -22,6 +22,18 @@ public:
     Vec3 position() const;
     void SetPosition(Vec3 value);
 
+    // World position and Euler angles together, read with one walk up the hierarchy: the same as
+    // position() and eulerAngles().
+    struct Pose {
+        Vec3 position;
+        Vec3 angles;
+    };
+    Pose worldPose() const;
+    // Moves to a world x and y with the world z kept, and answers the world pose as it then reads:
+    // the same as SetPosition({x, y, position().z}) followed by worldPose(), with one walk up the
+    // hierarchy instead of four.
+    Pose MoveInPlane(Vec2 worldXY);
+
     // Local Euler angles in degrees.
     Vec3 localEulerAngles() const { return localAngles; }
     void SetLocalEulerAngles(Vec3 degrees) { localAngles = degrees; }
@@ -58,6 +70,8 @@ private:
     WorldFrame World() const;
     // A point given in the space of the object whose world frame this is, in world space.
     static Vec3 Place(const WorldFrame& frame, Vec3 localPoint);
+    // A world point in the space of the object whose world frame this is.
+    static Vec3 Unplace(const WorldFrame& frame, Vec3 worldPoint);
 
     SceneObject& owner;
     Vec3 local;

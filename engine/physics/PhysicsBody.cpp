@@ -285,13 +285,16 @@ void PhysicsBody::WriteTransform() {
         return;
     }
     Transform& transform = driver.transform();
+    if (poseRadians == syncedBodyRadians) {
+        // Moved without turning, the usual case: placed and read back in one walk up the hierarchy.
+        RememberPose(transform.MoveInPlane(FromB2(posePosition)));
+        return;
+    }
     if (posePosition != syncedBodyPosition) {
         transform.SetPosition(Vec3(FromB2(posePosition), transform.position().z));
     }
-    if (poseRadians != syncedBodyRadians) {
-        const Vec3 angles = transform.eulerAngles();
-        transform.SetEulerAngles({angles.x, angles.y, poseRadians / radiansPerDegree});
-    }
+    const Vec3 angles = transform.eulerAngles();
+    transform.SetEulerAngles({angles.x, angles.y, poseRadians / radiansPerDegree});
     RememberPose();
 }
 
@@ -309,15 +312,18 @@ void PhysicsBody::MoveOutlines() {
 }
 
 void PhysicsBody::ReadPose(Vec2& worldPosition, float& worldDegrees) const {
-    const Transform& transform = driver.transform();
-    worldPosition = transform.position().XY();
-    worldDegrees = transform.eulerAngles().z;
+    const Transform::Pose pose = driver.transform().worldPose();
+    worldPosition = pose.position.XY();
+    worldDegrees = pose.angles.z;
 }
 
-void PhysicsBody::RememberPose() {
+void PhysicsBody::RememberPose() { RememberPose(driver.transform().worldPose()); }
+
+void PhysicsBody::RememberPose(const Transform::Pose& read) {
     // Read back rather than kept as written: a child's transform rounds on the way through its
     // parent's space, and that rounding must not look like a move by game code.
-    ReadPose(syncedPosition, syncedDegrees);
+    syncedPosition = read.position.XY();
+    syncedDegrees = read.angles.z;
     syncedBodyPosition = posePosition;
     syncedBodyRadians = poseRadians;
 }

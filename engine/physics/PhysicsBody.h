@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -71,6 +72,8 @@ private:
 
     void ReadPose(Vec2& worldPosition, float& worldDegrees) const;
     void RememberPose();
+    // The transform's pose as just read (after writing it).
+    void RememberPose(const Transform::Pose& read);
     b2Transform Pose() const;
     void MakeBoxBody();
     void DropBoxBody();
