@@ -6,6 +6,8 @@
 #include "engine/physics/PhysicsSimulation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
@@ -173,6 +175,9 @@ void PhysicsBody::Attach(Collider2D& collider) {
     if (active) {
         MakeOutline(part);
     }
+    if (!IsOwnPart(part)) {
+        ++childParts;
+    }
     parts.push_back(part);
 }
 
@@ -187,6 +192,9 @@ void PhysicsBody::Detach(Collider2D& collider) {
     }
     if (found->fixture) {
         body->DestroyFixture(found->fixture);
+    }
+    if (!IsOwnPart(*found)) {
+        --childParts;
     }
     *found = parts.back();
     parts.pop_back();
@@ -215,8 +223,14 @@ void PhysicsBody::MakeFixture(Part& part, const b2Shape& shape) {
     part.fixture = body->CreateFixture(&definition);
 }
 
-b2Transform PhysicsBody::Pose() const {
-    return b2Transform(posePosition, b2Rot(poseRadians));
+b2Transform PhysicsBody::Pose() {
+    // Most bodies never turn: the sine and cosine are worked out again only when the angle changes
+    // (compared bit for bit, as -0 and 0 give sines of different signs).
+    if (std::bit_cast<uint32_t>(poseRadians) != std::bit_cast<uint32_t>(rotationRadians)) {
+        rotation = b2Rot(poseRadians);
+        rotationRadians = poseRadians;
+    }
+    return b2Transform(posePosition, rotation);
 }
 
 void PhysicsBody::PushTransform(float stepSeconds) {
@@ -364,6 +378,9 @@ void PhysicsBody::WriteShape(const Part& part, const ColliderShape& outline, b2S
 }
 
 void PhysicsBody::FollowMovedParts() {
+    if (childParts == 0) {
+        return;
+    }
     for (Part& part : parts) {
         if (IsOwnPart(part)) {
             continue;

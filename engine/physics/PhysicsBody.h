@@ -74,7 +74,7 @@ private:
     void RememberPose();
     // The transform's pose as just read (after writing it).
     void RememberPose(const Transform::Pose& read);
-    b2Transform Pose() const;
+    b2Transform Pose();
     void MakeBoxBody();
     void DropBoxBody();
     void MakeFixture(Part& part, const b2Shape& shape);
@@ -112,7 +112,12 @@ private:
     b2Vec2 outlinePosition;
     float outlineRadians = 0.0f;
     bool outlinesReshaped = false;
+    // The rotation of the angle the pose last had, and that angle.
+    b2Rot rotation{0.0f};
+    float rotationRadians = 0.0f;
     std::vector<Part> parts;
+    // Parts on child objects, which follow their own transforms.
+    int childParts = 0;
 };
 
 }  // namespace engine
