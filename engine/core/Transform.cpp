@@ -34,7 +34,8 @@ Transform::WorldFrame Transform::World() const {
     return {Place(outer, local), outer.angles + localAngles, outer.scale.Scaled(scale)};
 }
 
-Vec3 Transform::Place(const WorldFrame& frame, Vec3 localPoint) {
+// Inlined, as it sits on the path of every body's sync with its transform each physics step.
+[[gnu::always_inline]] inline Vec3 Transform::Place(const WorldFrame& frame, Vec3 localPoint) {
     const Vec2 scaled{localPoint.x * frame.scale.x, localPoint.y * frame.scale.y};
     const Vec2 turned = RotateZ(scaled, frame.angles.z);
     return {frame.position.x + turned.x, frame.position.y + turned.y,
@@ -100,7 +101,7 @@ Vec3 Transform::TransformPoint(Vec3 localPoint) const { return Place(World(), lo
 
 Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const { return Unplace(World(), worldPoint); }
 
-Vec3 Transform::Unplace(const WorldFrame& frame, Vec3 worldPoint) {
+[[gnu::always_inline]] inline Vec3 Transform::Unplace(const WorldFrame& frame, Vec3 worldPoint) {
     const Vec2 unturned = RotateZ(worldPoint.XY() - frame.position.XY(), -frame.angles.z);
     auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
     return {divide(unturned.x, frame.scale.x), divide(unturned.y, frame.scale.y),
