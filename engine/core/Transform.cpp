@@ -30,8 +30,13 @@ Transform::WorldFrame Transform::World() const {
     if (!parent) {
         return {local, localAngles, scale};
     }
-    const WorldFrame outer = parent->transform().World();
+    const WorldFrame outer = FrameOf(*parent);
     return {Place(outer, local), outer.angles + localAngles, outer.scale.Scaled(scale)};
+}
+
+[[gnu::always_inline]] inline Transform::WorldFrame Transform::FrameOf(const SceneObject& parent) {
+    const Transform& outer = parent.transform();
+    return parent.parent() ? outer.World() : WorldFrame{outer.local, outer.localAngles, outer.scale};
 }
 
 // Inlined, as it sits on the path of every body's sync with its transform each physics step.
@@ -44,7 +49,7 @@ Transform::WorldFrame Transform::World() const {
 
 Vec3 Transform::position() const {
     const SceneObject* parent = owner.parent();
-    return parent ? Place(parent->transform().World(), local) : local;
+    return parent ? Place(FrameOf(*parent), local) : local;
 }
 
 Transform::Pose Transform::worldPose() const {
@@ -52,7 +57,7 @@ Transform::Pose Transform::worldPose() const {
     if (!parent) {
         return {local, localAngles};
     }
-    const WorldFrame outer = parent->transform().World();
+    const WorldFrame outer = FrameOf(*parent);
     return {Place(outer, local), outer.angles + localAngles};
 }
 
@@ -62,7 +67,7 @@ Transform::Pose Transform::MoveInPlane(Vec2 worldXY) {
         local = Vec3(worldXY, local.z);
         return {local, localAngles};
     }
-    const WorldFrame outer = parent->transform().World();
+    const WorldFrame outer = FrameOf(*parent);
     local = Unplace(outer, Vec3(worldXY, Place(outer, local).z));
     return {Place(outer, local), outer.angles + localAngles};
 }

@@ -68,6 +68,8 @@ private:
     };
 
     WorldFrame World() const;
+    // The world frame of a parent: World(), without a call for the usual parent at the root.
+    static WorldFrame FrameOf(const SceneObject& parent);
     // A point given in the space of the object whose world frame this is, in world space.
     static Vec3 Place(const WorldFrame& frame, Vec3 localPoint);
     // A world point in the space of the object whose world frame this is.
