@@ -140,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
               {{0.0f, 0.0f, 90.0f}, {0.0f, 0.0f, 45.0f}, {10.0f, 20.0f, 5.0f}},
               {{1.0f, 3.0f, 0.7f}, {0.3f, 1.0f, 1.0f}, one},
               {-2.2f, 0.9f}},
-        Chain{"UnderAFlatParent", {{1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f}}, {{}, {}}, {{0.0f, 2.0f, 0.0f}, one},
+        Chain{"UnderAFlatParent",
+              {{1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f}},
+              {{}, {}},
+              {{0.0f, 2.0f, 0.0f}, one},
               {3.0f, 3.0f}}));
 
 }  // namespace
