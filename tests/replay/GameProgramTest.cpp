@@ -164,9 +164,9 @@ std::string ReplayWithSavedValue(const std::string& key, std::uint8_t type) {
     replay.savedValues.push_back(value);
     std::vector<std::uint8_t> bytes = ReplayCodec::Encode(replay);
     // Data: the u64 seed, the u8 count, the u8 key length, the key, then the type byte.
-    bytes[ReplayCodec::headerSize + 10 + key.size()] = type;
-    const std::uint32_t checksum =
-        Crc32(std::span<const std::uint8_t>(bytes).subspan(ReplayCodec::headerSize));
+    const std::size_t dataAt = ReplayCodec::HeaderSize(replay);
+    bytes[dataAt + 10 + key.size()] = type;
+    const std::uint32_t checksum = Crc32(std::span<const std::uint8_t>(bytes).subspan(dataAt));
     for (int shift = 0; shift < 4; ++shift) {
         bytes[12 + static_cast<size_t>(shift)] = static_cast<std::uint8_t>(checksum >> (8 * shift));
     }
