@@ -5,6 +5,13 @@
 
 namespace engine {
 
+// The hooks as given do nothing; reaching one tells the scene it need not be called again.
+void Component::Update() { idleHooks |= updateHook; }
+
+void Component::LateUpdate() { idleHooks |= lateUpdateHook; }
+
+void Component::FixedUpdate() { idleHooks |= fixedUpdateHook; }
+
 Transform& Component::transform() const { return owner->transform(); }
 
 Scene& Component::scene() const { return owner->scene(); }

@@ -31,12 +31,13 @@ public:
     virtual void OnDisable() {}
     // Once, when its object is removed from the scene.
     virtual void OnDestroy() {}
-    // Every frame while active.
-    virtual void Update() {}
+    // Every frame while active. The three per-frame hooks' own bodies tell the scene that the hook
+    // was left as given, and the scene stops calling it, so an override never calls them.
+    virtual void Update();
     // Every frame while active, after all Updates and routines.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     // Every physics step while active (Time::deltaTime is the step's length there).
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate();
     // After the physics step in which a solid contact with another body began.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     // After the physics step in which this object's body first touched a trigger area, or its
@@ -65,7 +66,16 @@ private:
     friend class Scene;
     friend class RoutineScheduler;
 
+    // The per-frame hooks, one bit each, for the scene's passes.
+    static constexpr unsigned char fixedUpdateHook = 1;
+    static constexpr unsigned char updateHook = 2;
+    static constexpr unsigned char lateUpdateHook = 4;
+    static constexpr unsigned char everyHook = fixedUpdateHook | updateHook | lateUpdateHook;
+
     SceneObject* owner = nullptr;
+    // The per-frame hooks this component was found to leave as given (they do nothing); the passes
+    // stop calling them.
+    unsigned char idleHooks = 0;
     bool awoken = false;
     bool started = false;
     bool enabledInScene = false;

@@ -108,20 +108,27 @@ void Scene::Sync(Component& component) {
     component.OnEnable();
 }
 
-size_t Scene::NextInPasses(size_t first, size_t end) const {
-    const void* found = std::memchr(inPasses.data() + first, 1, end - first);
-    return found ? static_cast<size_t>(static_cast<const unsigned char*>(found) - inPasses.data()) : end;
+size_t Scene::NextInPass(size_t first, size_t end, unsigned char pass) const {
+    size_t index = first;
+    while (index + idleRunLength <= end && NoneInPass(index, pass)) {
+        index += idleRunLength;
+    }
+    while (index < end && (inPasses[index] & pass) == 0) {
+        ++index;
+    }
+    return index;
 }
 
-bool Scene::NoneInPasses(size_t first) const {
+bool Scene::NoneInPass(size_t first, unsigned char pass) const {
     uint64_t marks;
     static_assert(sizeof marks == idleRunLength);
     std::memcpy(&marks, &inPasses[first], sizeof marks);
-    return marks == 0;
+    return (marks & pass * 0x0101010101010101ull) == 0;
 }
 
 void Scene::MarkPasses(const Component& component) {
-    inPasses[component.sceneIndex] = component.enabledInScene && component.started ? 1 : 0;
+    const bool taking = component.enabledInScene && component.started;
+    inPasses[component.sceneIndex] = taking ? Component::everyHook & ~component.idleHooks : 0;
 }
 
 void Scene::Destroy(SceneObject& object, float delaySeconds) {
@@ -160,22 +167,25 @@ SceneObject* Scene::Find(std::string_view objectName) const {
 }
 
 template <class Hook>
-void Scene::RunPass(Hook hook) {
+void Scene::RunPass(unsigned char pass, Hook hook) {
     // Components added during the pass wait for the next one. The marks are read first, so the
-    // inactive copies of big pools cost a byte each rather than a visit; a stretch of idle marks is
-    // skipped in one search.
+    // inactive copies of big pools, and components that leave this hook as given, cost a bit each
+    // rather than a visit; a stretch of idle marks is skipped in one search.
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i % idleRunLength == 0 && i + idleRunLength <= count && NoneInPasses(i)) {
-            i = NextInPasses(i, count) - 1;
+        if (i % idleRunLength == 0 && i + idleRunLength <= count && NoneInPass(i, pass)) {
+            i = NextInPass(i, count, pass) - 1;
             continue;
         }
-        if (inPasses[i] == 0) {
+        if ((inPasses[i] & pass) == 0) {
             continue;
         }
         Component* component = components[i];
         if (component && !component->gameObject().destroyed) {
             hook(*component);
+            if ((component->idleHooks & pass) != 0) {
+                inPasses[i] &= ~pass;
+            }
         }
     }
 }
@@ -193,14 +203,14 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    RunPass([](Component& component) { component.FixedUpdate(); });
+    RunPass(Component::fixedUpdateHook, [](Component& component) { component.FixedUpdate(); });
     for (size_t i = 0; i < services.size(); ++i) {
         services[i]->AfterFixedUpdate();
     }
 }
 
 void Scene::RunUpdate() {
-    RunPass([](Component& component) { component.Update(); });
+    RunPass(Component::updateHook, [](Component& component) { component.Update(); });
 }
 
 void Scene::RunRoutines() {
@@ -209,7 +219,7 @@ void Scene::RunRoutines() {
 }
 
 void Scene::RunLateUpdate() {
-    RunPass([](Component& component) { component.LateUpdate(); });
+    RunPass(Component::lateUpdateHook, [](Component& component) { component.LateUpdate(); });
 }
 
 void Scene::RunDelayedDestroys() {

@@ -80,26 +80,28 @@ private:
     void Register(Component& component);
     // Sends Awake/OnEnable or OnDisable when the component's scene activity has changed.
     void Sync(Component& component);
-    // Notes whether the component takes part in the per-frame passes (enabled and started).
+    // Notes the per-frame passes the component takes part in (enabled and started; only the hooks
+    // it has not been found to leave as given).
     void MarkPasses(const Component& component);
     // The passes skip idle stretches this many marks at a time.
     static constexpr size_t idleRunLength = 8;
-    bool NoneInPasses(size_t first) const;
-    // The first mark from first on (up to end) that is in the passes, or end.
-    size_t NextInPasses(size_t first, size_t end) const;
+    bool NoneInPass(size_t first, unsigned char pass) const;
+    // The first mark from first on (up to end) that is in the pass, or end.
+    size_t NextInPass(size_t first, size_t end, unsigned char pass) const;
     void SyncTree(SceneObject& object);
     void MarkDestroyed(SceneObject& object);
     void RemoveNow(SceneObject& object);
     void RemoveTree(SceneObject& object);
     template <class Hook>
-    void RunPass(Hook hook);
+    void RunPass(unsigned char pass, Hook hook);
 
     std::string sceneName;
     int index;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
     std::vector<Component*> components;
-    // One mark per entry of components: 1 while it takes part in the passes.
+    // One mark per entry of components: the bits of the hooks (Component::updateHook...) of the
+    // passes it takes part in.
     std::vector<unsigned char> inPasses;
     std::vector<Component*> startQueue;
     std::vector<ObjectHandle> destroyQueue;

@@ -1,9 +1,9 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/SceneObject.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "engine/core/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -30,11 +30,17 @@ Transform::WorldFrame Transform::World() const {
     if (!parent) {
         return {local, localAngles, scale};
     }
-    const WorldFrame outer = parent->transform().World();
+    const WorldFrame outer = FrameOf(*parent);
     return {Place(outer, local), outer.angles + localAngles, outer.scale.Scaled(scale)};
 }
 
-Vec3 Transform::Place(const WorldFrame& frame, Vec3 localPoint) {
+[[gnu::always_inline]] inline Transform::WorldFrame Transform::FrameOf(const SceneObject& parent) {
+    const Transform& outer = parent.transform();
+    return parent.parent() ? outer.World() : WorldFrame{outer.local, outer.localAngles, outer.scale};
+}
+
+// Inlined, as it sits on the path of every body's sync with its transform each physics step.
+[[gnu::always_inline]] inline Vec3 Transform::Place(const WorldFrame& frame, Vec3 localPoint) {
     const Vec2 scaled{localPoint.x * frame.scale.x, localPoint.y * frame.scale.y};
     const Vec2 turned = RotateZ(scaled, frame.angles.z);
     return {frame.position.x + turned.x, frame.position.y + turned.y,
@@ -43,7 +49,27 @@ Vec3 Transform::Place(const WorldFrame& frame, Vec3 localPoint) {
 
 Vec3 Transform::position() const {
     const SceneObject* parent = owner.parent();
-    return parent ? Place(parent->transform().World(), local) : local;
+    return parent ? Place(FrameOf(*parent), local) : local;
+}
+
+Transform::Pose Transform::worldPose() const {
+    const SceneObject* parent = owner.parent();
+    if (!parent) {
+        return {local, localAngles};
+    }
+    const WorldFrame outer = FrameOf(*parent);
+    return {Place(outer, local), outer.angles + localAngles};
+}
+
+Transform::Pose Transform::MoveInPlane(Vec2 worldXY) {
+    const SceneObject* parent = owner.parent();
+    if (!parent) {
+        local = Vec3(worldXY, local.z);
+        return {local, localAngles};
+    }
+    const WorldFrame outer = FrameOf(*parent);
+    local = Unplace(outer, Vec3(worldXY, Place(outer, local).z));
+    return {Place(outer, local), outer.angles + localAngles};
 }
 
 void Transform::SetPosition(Vec3 value) {
@@ -67,39 +93,20 @@ Vec3 Transform::lossyScale() const {
     return owner.parent() ? owner.parent()->transform().lossyScale().Scaled(scale) : scale;
 }
 
-Vec2 Transform::up() const {
-    return RotateZ({0.0f, 1.0f}, eulerAngles().z);
-}
+Vec2 Transform::up() const { return RotateZ({0.0f, 1.0f}, eulerAngles().z); }
 
-Vec2 Transform::right() const {
-    return RotateZ({1.0f, 0.0f}, eulerAngles().z);
-}
+Vec2 Transform::right() const { return RotateZ({1.0f, 0.0f}, eulerAngles().z); }
 
 void Transform::Translate(Vec3 offset) {
     const Vec2 turned = RotateZ(offset.XY(), eulerAngles().z);
     SetPosition(position() + Vec3(turned, offset.z));
 }
 
-Vec3 Transform::TransformPoint(Vec3 localPoint) const {
-    return Place(World(), localPoint);
-}
+Vec3 Transform::TransformPoint(Vec3 localPoint) const { return Place(World(), localPoint); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
-    return Unplace(World(), worldPoint);
-}
+Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const { return Unplace(World(), worldPoint); }
 
-Transform::WorldPlacement Transform::MoveInWorldPlane(Vec2 world) {
-    const SceneObject* parent = owner.parent();
-    if (!parent) {
-        local = {world.x, world.y, local.z};
-        return {local, localAngles};
-    }
-    const WorldFrame frame = parent->transform().World();
-    local = Unplace(frame, {world.x, world.y, Place(frame, local).z});
-    return {Place(frame, local), frame.angles + localAngles};
-}
-
-Vec3 Transform::Unplace(const WorldFrame& frame, Vec3 worldPoint) {
+[[gnu::always_inline]] inline Vec3 Transform::Unplace(const WorldFrame& frame, Vec3 worldPoint) {
     const Vec2 unturned = RotateZ(worldPoint.XY() - frame.position.XY(), -frame.angles.z);
     auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
     return {divide(unturned.x, frame.scale.x), divide(unturned.y, frame.scale.y),

@@ -22,6 +22,18 @@ public:
     Vec3 position() const;
     void SetPosition(Vec3 value);
 
+    // World position and Euler angles together, read with one walk up the hierarchy: the same as
+    // position() and eulerAngles().
+    struct Pose {
+        Vec3 position;
+        Vec3 angles;
+    };
+    Pose worldPose() const;
+    // Moves to a world x and y with the world z kept, and answers the world pose as it then reads:
+    // the same as SetPosition({x, y, position().z}) followed by worldPose(), with one walk up the
+    // hierarchy instead of four.
+    Pose MoveInPlane(Vec2 worldXY);
+
     // Local Euler angles in degrees.
     Vec3 localEulerAngles() const { return localAngles; }
     void SetLocalEulerAngles(Vec3 degrees) { localAngles = degrees; }
@@ -47,17 +59,6 @@ public:
     // A world point in this object's local space.
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
 
-    // Where the object is after a move: its world position as read back through its parent (with
-    // the rounding of that trip) and its world Euler angles.
-    struct WorldPlacement {
-        Vec3 position;
-        Vec3 angles;
-    };
-    // Moves to a world point in x and y, keeping the world z, and answers where that left it: the
-    // same as SetPosition at position()'s z followed by position() and eulerAngles(), bit for bit,
-    // with one walk up the hierarchy instead of four (physics writes every moving body so).
-    WorldPlacement MoveInWorldPlane(Vec2 world);
-
 private:
     // World position, Euler angles and scale of this object.
     struct WorldFrame {
@@ -67,8 +68,11 @@ private:
     };
 
     WorldFrame World() const;
-    // A point given in the space of the object whose world frame this is, in world space, and back.
+    // The world frame of a parent: World(), without a call for the usual parent at the root.
+    static WorldFrame FrameOf(const SceneObject& parent);
+    // A point given in the space of the object whose world frame this is, in world space.
     static Vec3 Place(const WorldFrame& frame, Vec3 localPoint);
+    // A world point in the space of the object whose world frame this is.
     static Vec3 Unplace(const WorldFrame& frame, Vec3 worldPoint);
 
     SceneObject& owner;

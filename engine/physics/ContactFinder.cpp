@@ -142,7 +142,7 @@ void ContactFinder::SortLayers() {
         }
         for (int index : members[Row(layer)]) {
             const b2AABB& box = proxies[static_cast<size_t>(index)].box;
-            spans.push_back({box.lowerBound.y, box.upperBound.y, index});
+            spans.push_back({box.lowerBound.y, box.upperBound.y, box.lowerBound.x, box.upperBound.x, index});
         }
         std::sort(spans.begin(), spans.end(),
                   [](const Span& a, const Span& b) { return a.bottom < b.bottom; });
@@ -152,7 +152,9 @@ void ContactFinder::SortLayers() {
 void ContactFinder::SweepLayer(const std::vector<Span>& spans) {
     for (size_t i = 0; i < spans.size(); ++i) {
         for (size_t j = i + 1; j < spans.size() && spans[j].bottom <= spans[i].top; ++j) {
-            Meet(spans[i].proxy, spans[j].proxy);
+            if (!SideBySide(spans[i], spans[j])) {
+                Meet(spans[i].proxy, spans[j].proxy);
+            }
         }
     }
 }
@@ -166,7 +168,9 @@ void ContactFinder::SweepLayers(const std::vector<Span>& first, const std::vecto
             ++start;
         }
         for (size_t k = start; k < second.size() && second[k].bottom <= span.top; ++k) {
-            Meet(span.proxy, second[k].proxy);
+            if (!SideBySide(span, second[k])) {
+                Meet(span.proxy, second[k].proxy);
+            }
         }
     }
     start = 0;
@@ -175,9 +179,16 @@ void ContactFinder::SweepLayers(const std::vector<Span>& first, const std::vecto
             ++start;
         }
         for (size_t k = start; k < first.size() && first[k].bottom <= span.top; ++k) {
-            Meet(first[k].proxy, span.proxy);
+            if (!SideBySide(first[k], span)) {
+                Meet(first[k].proxy, span.proxy);
+            }
         }
     }
+}
+
+// In the same form as b2TestOverlap's test across, so exactly the pairs it would turn down are left out.
+bool ContactFinder::SideBySide(const Span& first, const Span& second) {
+    return second.left - first.right > 0.0f || first.left - second.right > 0.0f;
 }
 
 void ContactFinder::Meet(int first, int second) {

@@ -46,30 +46,34 @@ public:
     void FindBegunTouches();
 
 private:
-    struct Proxy {
+    // What every step reads and writes (box, pose and a circle's outline) shares the first cache
+    // line of the slot, the large polygon comes last.
+    struct alignas(64) Proxy {
+        // The outline's tight box at its pose.
+        b2AABB box;
+        b2Transform pose;
+        b2CircleShape circle;
+        bool isCircle = false;
         // Nullptr on a free slot.
         Collider2D* collider = nullptr;
         const void* owner = nullptr;
-        bool standing = false;
-        bool isTrigger = false;
-        bool isCircle = false;
-        int layer = 0;
         // Its place in its layer's list.
         size_t member = 0;
-        b2CircleShape circle;
+        int layer = 0;
+        bool standing = false;
+        bool isTrigger = false;
         b2PolygonShape polygon;
-        b2Transform pose;
-        // The outline's tight box at its pose.
-        b2AABB box;
 
         b2Shape& shape() { return isCircle ? static_cast<b2Shape&>(circle) : polygon; }
         const b2Shape& shape() const { return isCircle ? static_cast<const b2Shape&>(circle) : polygon; }
     };
 
-    // An outline of a layer's sorted list with its box's bottom and top.
+    // An outline of a layer's sorted list with its box's bottom, top, left and right.
     struct Span {
         float bottom;
         float top;
+        float left;
+        float right;
         int proxy;
     };
 
@@ -82,6 +86,8 @@ private:
     void SortLayers();
     void SweepLayer(const std::vector<Span>& spans);
     void SweepLayers(const std::vector<Span>& first, const std::vector<Span>& second);
+    // Boxes side by side cannot touch; told apart here, in the sweep, most pairs never reach Meet.
+    static bool SideBySide(const Span& first, const Span& second);
     void Meet(int first, int second);
     bool IsLive(int proxy) const { return proxies[static_cast<size_t>(proxy)].collider != nullptr; }
     bool Overlap(int first, int second) const;

@@ -1,12 +1,14 @@
 #include "engine/physics/PhysicsBody.h"
 
-#include <algorithm>
-#include <numbers>
-
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactFinder.h"
 #include "engine/physics/PhysicsSimulation.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -173,6 +175,9 @@ void PhysicsBody::Attach(Collider2D& collider) {
     if (active) {
         MakeOutline(part);
     }
+    if (!IsOwnPart(part)) {
+        ++childParts;
+    }
     parts.push_back(part);
 }
 
@@ -187,6 +192,9 @@ void PhysicsBody::Detach(Collider2D& collider) {
     }
     if (found->fixture) {
         body->DestroyFixture(found->fixture);
+    }
+    if (!IsOwnPart(*found)) {
+        --childParts;
     }
     *found = parts.back();
     parts.pop_back();
@@ -215,8 +223,14 @@ void PhysicsBody::MakeFixture(Part& part, const b2Shape& shape) {
     part.fixture = body->CreateFixture(&definition);
 }
 
-b2Transform PhysicsBody::Pose() const {
-    return b2Transform(posePosition, b2Rot(poseRadians));
+b2Transform PhysicsBody::Pose() {
+    // Most bodies never turn: the sine and cosine are worked out again only when the angle changes
+    // (compared bit for bit, as -0 and 0 give sines of different signs).
+    if (std::bit_cast<uint32_t>(poseRadians) != std::bit_cast<uint32_t>(rotationRadians)) {
+        rotation = b2Rot(poseRadians);
+        rotationRadians = poseRadians;
+    }
+    return b2Transform(posePosition, rotation);
 }
 
 void PhysicsBody::PushTransform(float stepSeconds) {
@@ -286,20 +300,15 @@ void PhysicsBody::WriteTransform() {
     }
     Transform& transform = driver.transform();
     if (poseRadians == syncedBodyRadians) {
-        // Moved only (every bullet at every step): one walk up the hierarchy writes and reads back.
-        const Transform::WorldPlacement placed = transform.MoveInWorldPlane(FromB2(posePosition));
-        syncedPosition = placed.position.XY();
-        syncedDegrees = placed.angles.z;
-        syncedBodyPosition = posePosition;
+        // Moved without turning, the usual case: placed and read back in one walk up the hierarchy.
+        RememberPose(transform.MoveInPlane(FromB2(posePosition)));
         return;
     }
     if (posePosition != syncedBodyPosition) {
         transform.SetPosition(Vec3(FromB2(posePosition), transform.position().z));
     }
-    if (poseRadians != syncedBodyRadians) {
-        const Vec3 angles = transform.eulerAngles();
-        transform.SetEulerAngles({angles.x, angles.y, poseRadians / radiansPerDegree});
-    }
+    const Vec3 angles = transform.eulerAngles();
+    transform.SetEulerAngles({angles.x, angles.y, poseRadians / radiansPerDegree});
     RememberPose();
 }
 
@@ -317,15 +326,18 @@ void PhysicsBody::MoveOutlines() {
 }
 
 void PhysicsBody::ReadPose(Vec2& worldPosition, float& worldDegrees) const {
-    const Transform& transform = driver.transform();
-    worldPosition = transform.position().XY();
-    worldDegrees = transform.eulerAngles().z;
+    const Transform::Pose pose = driver.transform().worldPose();
+    worldPosition = pose.position.XY();
+    worldDegrees = pose.angles.z;
 }
 
-void PhysicsBody::RememberPose() {
+void PhysicsBody::RememberPose() { RememberPose(driver.transform().worldPose()); }
+
+void PhysicsBody::RememberPose(const Transform::Pose& read) {
     // Read back rather than kept as written: a child's transform rounds on the way through its
     // parent's space, and that rounding must not look like a move by game code.
-    ReadPose(syncedPosition, syncedDegrees);
+    syncedPosition = read.position.XY();
+    syncedDegrees = read.angles.z;
     syncedBodyPosition = posePosition;
     syncedBodyRadians = poseRadians;
 }
@@ -366,6 +378,9 @@ void PhysicsBody::WriteShape(const Part& part, const ColliderShape& outline, b2S
 }
 
 void PhysicsBody::FollowMovedParts() {
+    if (childParts == 0) {
+        return;
+    }
     for (Part& part : parts) {
         if (IsOwnPart(part)) {
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -71,7 +72,9 @@ private:
 
     void ReadPose(Vec2& worldPosition, float& worldDegrees) const;
     void RememberPose();
-    b2Transform Pose() const;
+    // The transform's pose as just read (after writing it).
+    void RememberPose(const Transform::Pose& read);
+    b2Transform Pose();
     void MakeBoxBody();
     void DropBoxBody();
     void MakeFixture(Part& part, const b2Shape& shape);
@@ -109,7 +112,12 @@ private:
     b2Vec2 outlinePosition;
     float outlineRadians = 0.0f;
     bool outlinesReshaped = false;
+    // The rotation of the angle the pose last had, and that angle.
+    b2Rot rotation{0.0f};
+    float rotationRadians = 0.0f;
     std::vector<Part> parts;
+    // Parts on child objects, which follow their own transforms.
+    int childParts = 0;
 };
 
 }  // namespace engine

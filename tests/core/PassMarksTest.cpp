@@ -75,4 +75,78 @@ INSTANTIATE_TEST_SUITE_P(Core, PassMarks,
                                            ActiveAmongIdle{"SeveralScattered", 101, {3, 15, 16, 64, 99, 100}},
                                            ActiveAmongIdle{"FewerThanAStretch", 5, {4}}));
 
+class FixedOnly : public Component {
+public:
+    void FixedUpdate() override { ++fixedUpdates; }
+
+    int fixedUpdates = 0;
+};
+
+class UpdateOnly : public Component {
+public:
+    void Update() override { ++updates; }
+
+    int updates = 0;
+};
+
+// Takes its Update from the class it comes from.
+class UpdateAndLate : public UpdateOnly {
+public:
+    void LateUpdate() override { ++lateUpdates; }
+
+    int lateUpdates = 0;
+};
+
+// The passes stop calling the hooks a component leaves as given; every hook a component or a class
+// it comes from overrides must keep its calls, wherever it sits among components that leave that
+// hook, and after its object is switched off and on again.
+TEST(SkippedHooks, EveryOverriddenHookKeepsItsCallsAmongComponentsThatLeaveIt) {
+    Time::Reset();
+    Scene scene;
+    FrameLoop loop;
+    constexpr int objects = 30;
+    std::vector<FixedOnly*> fixedOnes;
+    std::vector<UpdateAndLate*> mixedOnes;
+    std::vector<UpdateOnly*> updateOnes;
+    for (int index = 0; index < objects; ++index) {
+        SceneObject& object = scene.CreateObject("object");
+        fixedOnes.push_back(&object.AddComponent<FixedOnly>());
+        if (index == 0 || index == 8 || index == 29) {
+            mixedOnes.push_back(&object.AddComponent<UpdateAndLate>());
+        }
+        if (index == 13) {
+            updateOnes.push_back(&object.AddComponent<UpdateOnly>());
+        }
+    }
+    auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            loop.Step(scene, Time::fixedDeltaTime);
+        }
+    };
+    // Object 8 holds a FixedOnly and the second UpdateAndLate.
+    auto expectCalls = [&](int expected, int expectedOnObject8) {
+        for (size_t index = 0; index < fixedOnes.size(); ++index) {
+            EXPECT_EQ(fixedOnes[index]->fixedUpdates, index == 8 ? expectedOnObject8 : expected) << index;
+        }
+        for (size_t index = 0; index < mixedOnes.size(); ++index) {
+            const int wanted = index == 1 ? expectedOnObject8 : expected;
+            EXPECT_EQ(mixedOnes[index]->updates, wanted) << index;
+            EXPECT_EQ(mixedOnes[index]->lateUpdates, wanted) << index;
+        }
+        EXPECT_EQ(updateOnes[0]->updates, expected);
+    };
+    run(3);
+    expectCalls(3, 3);
+
+    for (UpdateAndLate* mixed : mixedOnes) {
+        mixed->gameObject().SetActive(false);
+        mixed->gameObject().SetActive(true);
+    }
+    fixedOnes[8]->gameObject().SetActive(false);
+    run(1);
+    fixedOnes[8]->gameObject().SetActive(true);
+    run(2);
+    expectCalls(6, 5);
+}
+
 }  // namespace

@@ -1,10 +1,21 @@
+#include "engine/core/Scene.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/Scene.h"
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 using namespace engine;
 
 namespace {
+
+// Bit for bit, so a -0 read back as +0 or a rounding of the last place shows.
+void ExpectSameBits(Vec3 actual, Vec3 expected, const char* what) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.x), std::bit_cast<uint32_t>(expected.x)) << what << " x";
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.y), std::bit_cast<uint32_t>(expected.y)) << what << " y";
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.z), std::bit_cast<uint32_t>(expected.z)) << what << " z";
+}
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -65,55 +76,74 @@ TEST_F(Transforms, AGrandchildComposesEveryLevelOfTheHierarchy) {
                grandchild.transform().localPosition());
 }
 
-// Physics writes a moving body's world x and y through MoveInWorldPlane; any difference from the
-// long way round, even in the last bit, would change a replay.
-struct PlaneMoveCase {
+// A chain of objects from the root down to the one that is read and moved, and where it is moved.
+struct Chain {
     const char* name;
-    Vec3 grandparentPosition;
-    float grandparentDegrees;
-    Vec3 parentPosition;
-    float parentDegrees;
-    Vec3 parentScale;
-    bool nested;
+    // Each level's local position, angles and scale; the last level is the moved object.
+    std::vector<Vec3> positions;
+    std::vector<Vec3> angles;
+    std::vector<Vec3> scales;
+    Vec2 target;
 };
 
-class PlaneMoves : public ::testing::TestWithParam<PlaneMoveCase> {};
-
-TEST_P(PlaneMoves, AreTheSameBitForBitAsSettingThePositionAndReadingItBack) {
-    const PlaneMoveCase& c = GetParam();
-    Scene scene;
-    SceneObject& grandparent = scene.CreateObject("grandparent");
-    grandparent.transform().SetPosition(c.grandparentPosition);
-    grandparent.transform().SetEulerAngles({0.0f, 0.0f, c.grandparentDegrees});
-    SceneObject& parent = scene.CreateObject("parent", c.nested ? &grandparent : nullptr);
-    parent.transform().SetLocalPosition(c.parentPosition);
-    parent.transform().SetLocalEulerAngles({0.0f, 0.0f, c.parentDegrees});
-    parent.transform().SetLocalScale(c.parentScale);
-    for (SceneObject* holder : {static_cast<SceneObject*>(nullptr), &parent}) {
-        SceneObject& quick = scene.CreateObject("quick", holder);
-        SceneObject& slow = scene.CreateObject("slow", holder);
-        for (SceneObject* object : {&quick, &slow}) {
-            object->transform().SetLocalPosition({0.3f, -1.7f, 2.9f});
-            object->transform().SetLocalEulerAngles({0.0f, 0.0f, 12.5f});
-        }
-        for (const Vec2 to : {Vec2{3.1f, -7.3f}, Vec2{-0.0001f, 1e5f}, Vec2{17.77f, 0.1f}}) {
-            const Transform::WorldPlacement placed = quick.transform().MoveInWorldPlane(to);
-            Transform& transform = slow.transform();
-            transform.SetPosition({to.x, to.y, transform.position().z});
-            EXPECT_EQ(quick.transform().localPosition(), transform.localPosition());
-            EXPECT_EQ(placed.position, transform.position());
-            EXPECT_EQ(placed.angles, transform.eulerAngles());
-        }
-    }
+void PrintTo(const Chain& c, std::ostream* out) {
+    *out << c.name;
 }
 
+SceneObject& BuildChain(Scene& scene, const Chain& c) {
+    SceneObject* level = nullptr;
+    for (size_t i = 0; i < c.positions.size(); ++i) {
+        level = &scene.CreateObject("level", level);
+        level->transform().SetLocalPosition(c.positions[i]);
+        level->transform().SetLocalEulerAngles(c.angles[i]);
+        level->transform().SetLocalScale(c.scales[i]);
+    }
+    return *level;
+}
+
+// Physics reads and writes a body's pose in one walk up the hierarchy; what it reads and where the
+// object lands must be exactly what the separate calls give, or a replay would drift.
+class OneWalk : public ::testing::TestWithParam<Chain> {};
+
+TEST_P(OneWalk, ReadsAndMovesAsTheSeparateCallsDoBitForBit) {
+    const Chain& c = GetParam();
+    Scene scene;
+    SceneObject& separate = BuildChain(scene, c);
+    SceneObject& together = BuildChain(scene, c);
+
+    const Transform::Pose read = together.transform().worldPose();
+    ExpectSameBits(read.position, separate.transform().position(), "read position");
+    ExpectSameBits(read.angles, separate.transform().eulerAngles(), "read angles");
+
+    Transform& moved = separate.transform();
+    moved.SetPosition(Vec3(c.target, moved.position().z));
+    const Transform::Pose landed = together.transform().MoveInPlane(c.target);
+    ExpectSameBits(together.transform().localPosition(), moved.localPosition(), "local position");
+    ExpectSameBits(landed.position, moved.position(), "landed position");
+    ExpectSameBits(landed.angles, moved.eulerAngles(), "landed angles");
+}
+
+const Vec3 one = Vec3::One();
+
 INSTANTIATE_TEST_SUITE_P(
-    Parents, PlaneMoves,
+    Core, OneWalk,
     ::testing::Values(
-        PlaneMoveCase{"moved", {}, 0.0f, {4.0f, -2.5f, 1.0f}, 0.0f, Vec3::One(), false},
-        PlaneMoveCase{"turned_and_scaled", {}, 0.0f, {-3.3f, 8.1f, 0.5f}, 33.0f, {2.0f, 0.7f, 3.0f}, false},
-        PlaneMoveCase{
-            "two_levels", {1.5f, 2.5f, -4.0f}, -71.0f, {0.2f, 0.9f, 0.0f}, 190.0f, {1.1f, 1.3f, 0.9f}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Chain{"AtTheRoot", {{1.5f, -0.0f, 0.3f}}, {{0.0f, 0.0f, 30.0f}}, {one}, {-0.0f, 7.25f}},
+        Chain{"UnderAPoolAtTheOrigin", {{}, {0.1f, -0.0f, -0.0f}}, {{}, {}}, {one, one}, {-0.0f, 0.7f}},
+        Chain{"UnderATurnedScaledParent",
+              {{10.0f, -3.0f, 0.3f}, {1.0f, 0.1f, 0.7f}},
+              {{0.0f, 0.0f, 37.0f}, {0.0f, 0.0f, -12.5f}},
+              {{2.0f, 0.5f, 3.0f}, one},
+              {4.1f, -9.3f}},
+        Chain{"ThreeLevelsDown",
+              {{0.1f, 0.2f, 0.3f}, {-1.7f, 2.9f, 0.1f}, {0.33f, -0.77f, 1.1f}},
+              {{0.0f, 0.0f, 90.0f}, {0.0f, 0.0f, 45.0f}, {10.0f, 20.0f, 5.0f}},
+              {{1.0f, 3.0f, 0.7f}, {0.3f, 1.0f, 1.0f}, one},
+              {-2.2f, 0.9f}},
+        Chain{"UnderAFlatParent",
+              {{1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f}},
+              {{}, {}},
+              {{0.0f, 2.0f, 0.0f}, one},
+              {3.0f, 3.0f}}));
 
 }  // namespace
