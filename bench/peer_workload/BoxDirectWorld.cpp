@@ -1,22 +1,16 @@
 #include "bench/peer_workload/BoxDirectWorld.h"
 
 #include "bench/peer_workload/PeerBullet.h"
+#include "bench/peer_workload/PeerWorkloadValues.h"
 #include "bench/peer_workload/PeerWorld.h"
 #include "bench/peer_workload/PeerWorldBounds.h"
 #include "engine/core/Random.h"
 
 namespace {
 
-// The same values as PeerWorld's scene.
-constexpr float enemySpeed = 4.0f;
-constexpr float enemyHalfSize = 0.8f;
-constexpr float pickUpSpeed = 3.0f;
-constexpr float pickUpRadius = 0.4f;
-constexpr int gridColumns = 5;
-constexpr float gridLeft = -8.0f;
-constexpr float gridBottom = -18.0f;
-constexpr float gridStep = 4.0f;
-constexpr uint64_t seed = 12;
+using Values = PeerWorkloadValues;
+
+constexpr float enemyHalfSize = Values::enemySize / 2.0f;
 constexpr uint16 enemyCategory = 0x0002;
 constexpr uint16 pickUpCategory = 0x0004;
 constexpr int velocityIterations = 8;
@@ -42,7 +36,7 @@ float Spread(int index, int count, float first, float last) {
 }  // namespace
 
 BoxDirectWorld::BoxDirectWorld(int bulletCount) {
-    engine::Random::InitState(seed);
+    engine::Random::InitState(Values::seed);
     bulletShape.m_radius = PeerBullet::radius * boxMetresPerUnit;
     bullets.reserve(static_cast<size_t>(bulletCount));
     for (int i = 0; i < bulletCount; ++i) {
@@ -52,17 +46,20 @@ BoxDirectWorld::BoxDirectWorld(int bulletCount) {
     b2PolygonShape enemyShape;
     enemyShape.SetAsBox(enemyHalfSize * boxMetresPerUnit, enemyHalfSize * boxMetresPerUnit);
     for (int i = 0; i < PeerWorld::enemyCount; ++i) {
-        const b2Vec2 place{(gridLeft + gridStep * static_cast<float>(i % gridColumns)) * boxMetresPerUnit,
-                           (gridBottom + gridStep * static_cast<float>(i / gridColumns)) * boxMetresPerUnit};
-        enemies.push_back(&AddFaller(place, enemySpeed, enemyShape, enemyCategory));
+        const b2Vec2 place{
+            (Values::gridLeft + Values::gridStep * static_cast<float>(i % Values::gridColumns)) *
+                boxMetresPerUnit,
+            (Values::gridBottom + Values::gridStep * static_cast<float>(i / Values::gridColumns)) *
+                boxMetresPerUnit};
+        enemies.push_back(&AddFaller(place, Values::enemySpeed, enemyShape, enemyCategory));
     }
     b2CircleShape pickUpShape;
-    pickUpShape.m_radius = pickUpRadius * boxMetresPerUnit;
+    pickUpShape.m_radius = Values::pickUpRadius * boxMetresPerUnit;
     for (int i = 0; i < PeerWorld::pickUpCount; ++i) {
         const float x = RandomX();
         const b2Vec2 place{
             x, Spread(i, PeerWorld::pickUpCount, PeerWorldBounds::bottom, PeerWorldBounds::fallerStart)};
-        pickUps.push_back(&AddFaller(place, pickUpSpeed, pickUpShape, pickUpCategory));
+        pickUps.push_back(&AddFaller(place, Values::pickUpSpeed, pickUpShape, pickUpCategory));
     }
 }
 

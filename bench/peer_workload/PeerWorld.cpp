@@ -2,6 +2,7 @@
 
 #include "bench/peer_workload/PeerBullet.h"
 #include "bench/peer_workload/PeerFaller.h"
+#include "bench/peer_workload/PeerWorkloadValues.h"
 #include "bench/peer_workload/PeerWorldBounds.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -12,18 +13,11 @@
 
 namespace {
 
+using Values = PeerWorkloadValues;
+
 constexpr int bulletLayer = 1;
 constexpr int enemyLayer = 2;
 constexpr int pickUpLayer = 3;
-constexpr float enemySpeed = 4.0f;
-constexpr float enemySize = 1.6f;
-constexpr float pickUpSpeed = 3.0f;
-constexpr float pickUpRadius = 0.4f;
-constexpr int gridColumns = 5;
-constexpr float gridLeft = -8.0f;
-constexpr float gridBottom = -18.0f;
-constexpr float gridStep = 4.0f;
-constexpr uint64_t seed = 12;
 
 // Only bullets and enemies meet; nothing else touches anything.
 void KeepAllButBulletsAndEnemiesApart(engine::PhysicsWorld& world) {
@@ -68,7 +62,7 @@ float Spread(int index, int count, float first, float last) {
 PeerWorld::PeerWorld(int bulletCount) {
     engine::Time::Reset();
     engine::Time::fixedDeltaTime = frameSeconds;
-    engine::Random::InitState(seed);
+    engine::Random::InitState(Values::seed);
     KeepAllButBulletsAndEnemiesApart(scene.Service<engine::PhysicsWorld>());
 
     const engine::Prefab bullet = KinematicTemplate("Bullet", [this](engine::SceneObject& object) {
@@ -81,17 +75,19 @@ PeerWorld::PeerWorld(int bulletCount) {
     });
 
     const engine::Prefab enemy = KinematicTemplate("Enemy", [](engine::SceneObject& object) {
-        AddCollider<engine::BoxCollider2D>(object, enemyLayer).SetSize({enemySize, enemySize});
-        object.AddComponent<PeerFaller>().speed = enemySpeed;
+        AddCollider<engine::BoxCollider2D>(object, enemyLayer)
+            .SetSize({Values::enemySize, Values::enemySize});
+        object.AddComponent<PeerFaller>().speed = Values::enemySpeed;
     });
     FillPool(enemy, enemyCount, [](int i) {
-        return engine::Vec2{gridLeft + gridStep * static_cast<float>(i % gridColumns),
-                            gridBottom + gridStep * static_cast<float>(i / gridColumns)};
+        return engine::Vec2{
+            Values::gridLeft + Values::gridStep * static_cast<float>(i % Values::gridColumns),
+            Values::gridBottom + Values::gridStep * static_cast<float>(i / Values::gridColumns)};
     });
 
     const engine::Prefab pickUp = KinematicTemplate("Pickup", [](engine::SceneObject& object) {
-        AddCollider<engine::CircleCollider2D>(object, pickUpLayer).SetRadius(pickUpRadius);
-        object.AddComponent<PeerFaller>().speed = pickUpSpeed;
+        AddCollider<engine::CircleCollider2D>(object, pickUpLayer).SetRadius(Values::pickUpRadius);
+        object.AddComponent<PeerFaller>().speed = Values::pickUpSpeed;
     });
     FillPool(pickUp, pickUpCount, [](int i) {
         return engine::Vec2{RandomX(),
