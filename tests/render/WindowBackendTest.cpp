@@ -17,19 +17,21 @@ namespace {
 
 constexpr PixelSize frameSize{120, 200};
 
-// A hidden window of SDL's offscreen video driver, with the machine's OpenGL when it has one. The
-// driver keeps allocations of its own past its unloading, which are not this program's leaks.
-class HiddenWindow : public ::testing::Test {
+// A hidden window of SDL's offscreen video driver, with the machine's OpenGL when it has one, for a
+// fixture of either kind. The driver keeps allocations of its own past its unloading, which are not
+// this program's leaks.
+template <class Fixture>
+class WindowOf : public Fixture {
 protected:
-    void SetUp() override {
+    void Open(const char* title, PixelSize size) {
 #if defined(__SANITIZE_ADDRESS__)
         __lsan_disable();
 #endif
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             GTEST_SKIP() << "no video: " << SDL_GetError();
         }
-        window = SDL_CreateWindow("render test", 0, 0, frameSize.width, frameSize.height,
-                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        window =
+            SDL_CreateWindow(title, 0, 0, size.width, size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         std::string error;
         if (window) {
             backend = SdlRenderBackend::CreateForWindow(*window, frameSize, false, error);
@@ -51,6 +53,12 @@ protected:
 
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderBackend> backend;
+};
+
+// A window of the frame's own size.
+class HiddenWindow : public WindowOf<::testing::Test> {
+protected:
+    void SetUp() override { Open("render test", frameSize); }
 };
 
 // A large picture, opaque but for a soft rim and a see-through stripe, over a red frame.
@@ -158,36 +166,9 @@ struct LetterboxCase {
     PixelRect view;
 };
 
-class LetterboxedWindow : public ::testing::TestWithParam<LetterboxCase> {
+class LetterboxedWindow : public WindowOf<::testing::TestWithParam<LetterboxCase>> {
 protected:
-    void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no video: " << SDL_GetError();
-        }
-        const PixelSize size = GetParam().window;
-        window = SDL_CreateWindow("letterbox test", 0, 0, size.width, size.height,
-                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        std::string error;
-        if (window) {
-            backend = SdlRenderBackend::CreateForWindow(*window, frameSize, false, error);
-        }
-        if (!backend) {
-            GTEST_SKIP() << "no window renderer: " << error << SDL_GetError();
-        }
-    }
-    void TearDown() override {
-        backend.reset();
-        if (window) {
-            SDL_DestroyWindow(window);
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
+    void SetUp() override { Open("letterbox test", GetParam().window); }
 
     // Every pixel of the window, bars included.
     std::vector<std::uint8_t> WholeWindow() {
@@ -199,9 +180,6 @@ protected:
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), size.width * 4);
         return rgba;
     }
-
-    SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderBackend> backend;
 };
 
 // A red frame with a blue square in the middle half of it, laid out on whatever size the view has.
