@@ -8,9 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "services/leaderboard/EntryRules.h"
-#include "services/leaderboard/HttpExchange.h"
+#include "services/leaderboard/HttpTransport.h"
 #include "services/leaderboard/LeaderboardReplies.h"
-#include "services/leaderboard/RequestWorker.h"
 
 namespace services::leaderboard {
 namespace {
@@ -47,14 +46,14 @@ ServiceUrl UrlOrDefault(const std::string& text) {
 
 }  // namespace
 
-// Callbacks wait in `waiting` under a request id, on the main thread only; the worker hands back
+// Callbacks wait in `waiting` under a request id, on the main thread only; the transport hands back
 // just the ids of finished requests, whose results it has stored beforehand.
 class HttpLeaderboardClient::Impl {
 public:
     explicit Impl(const HttpLeaderboardSettings& settings)
         : target{UrlOrDefault(settings.baseUrl), std::max(settings.connectTimeout, shortestTimeout),
                  std::max(settings.readTimeout, shortestTimeout)},
-          worker(settings.maxWaitingRequests, [this] { exchange.Interrupt(); }) {}
+          transport(settings.maxWaitingRequests) {}
 
     std::uint64_t Await(std::function<void()> deliver) {
         const std::uint64_t id = nextId++;
@@ -86,13 +85,12 @@ public:
     }
 
     HttpExchange::Target target;
-    HttpExchange exchange;
     std::mutex finishedMutex;
     std::vector<std::uint64_t> finished;
     std::unordered_map<std::uint64_t, std::function<void()>> waiting;
     std::uint64_t nextId = 1;
-    // Last, so it is joined before anything its jobs use goes away.
-    RequestWorker worker;
+    // Last, so it has stopped calling back before anything its callbacks use goes away.
+    HttpTransport transport;
 };
 
 HttpLeaderboardClient::HttpLeaderboardClient()
@@ -137,11 +135,10 @@ void HttpLeaderboardClient::Send(Operation operation, std::optional<LeaderboardF
         return;
     }
     Impl& state = *impl;
-    const bool queued = state.worker.TryPost(
-        [&state, id, result, read, target = state.target,
-         request = HttpExchange::Request{std::move(method), std::move(path), std::move(body)}] {
+    const bool queued = state.transport.TryPost(
+        state.target, HttpExchange::Request{std::move(method), std::move(path), std::move(body)},
+        [&state, id, result, read](const LeaderboardResult<HttpReply>& reply) {
             try {
-                const LeaderboardResult<HttpReply> reply = state.exchange.Send(target, request);
                 *result = reply.Ok() ? read(reply.value()) : Result::Failed(reply.failure());
             } catch (const std::exception& error) {
                 *result = Result::Failed({LeaderboardFailure::Kind::Unreachable, 0, error.what()});
