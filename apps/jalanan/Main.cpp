@@ -7,7 +7,6 @@
 #include <exception>
 #include <optional>
 
-#include "game/scenes/GameScenes.h"
 #include "PrivateFolder.h"
 #include "ReplayPlayer.h"
 #include "RunRecorder.h"
@@ -23,9 +22,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/data/GameAssets.h"
+#include "game/leaderboard/LeaderboardConnection.h"
 #include "game/replay/ReplayFile.h"
-#include "game/util/GameAssets.h"
-#include "game/util/LeaderboardConnection.h"
+#include "game/sceneflow/GameScenes.h"
 #include "services/ads/HouseAds.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
 

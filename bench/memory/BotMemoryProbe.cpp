@@ -3,6 +3,15 @@
 // offscreen with SDL's software renderer, so the art is loaded as in play. The player cannot die, so
 // the whole run stays in play. Prints one line:
 //   memory peak_rss_mb=... rss_after_first_minute_mb=... growth_after_first_minute_mb=... minutes=...
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
@@ -15,18 +24,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
-#include "game/managers/GameManager.h"
+#include "game/data/GameAssets.h"
+#include "game/run/GameManager.h"
 #include "game/scenes/RidingScene.h"
-#include "game/util/GameAssets.h"
-
-#include <CLI/CLI.hpp>
-
-#include <unistd.h>
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/SpawnEnemy.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/PoolManager.h"
-#include "game/managers/PoolingObjects.h"
-#include "game/managers/PoolingObjectsBullet.h"
+#include "game/enemies/SpawnEnemy.h"
+#include "game/pools/PoolManager.h"
+#include "game/pools/PoolingObjects.h"
+#include "game/pools/PoolingObjectsBullet.h"
+#include "game/run/GameManager.h"
 #include "game/scenes/RidingScene.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextureCache.h"
-#include "game/util/GameAssets.h"
+#include "game/data/GameAssets.h"
 
 namespace {
 

@@ -6,6 +6,16 @@
 //   switch menu_to_riding_ms=... (the loading part: building, first frame with the pools' filling,
 //   first drawing with its texture loads) and its parts
 // Each presented frame is waited for, so the times include the drawing itself.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "engine/app/AppOptions.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
@@ -16,18 +26,8 @@
 #include "engine/render/RenderService.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/scenes/GameScenes.h"
-#include "game/util/GameAssets.h"
-
-#include <CLI/CLI.hpp>
-
-#include <SDL.h>
-#include <unistd.h>
-#include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <string>
+#include "game/data/GameAssets.h"
+#include "game/sceneflow/GameScenes.h"
 
 namespace {
 

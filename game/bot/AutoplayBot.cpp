@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/managers/GameManager.h"
+#include "game/run/GameManager.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/bot/BotRandom.h"
 #include "game/bot/BotTap.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/InterfaceManager.h"
+#include "game/interface/InterfaceManager.h"
+#include "game/run/GameManager.h"
 
 using engine::Button;
 using engine::SceneObject;

@@ -7,9 +7,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/bot/BotTap.h"
-#include "game/managers/CanvasMenuManager.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/InterfaceManager.h"
+#include "game/interface/InterfaceManager.h"
+#include "game/menu/CanvasMenuManager.h"
+#include "game/run/GameManager.h"
 
 using engine::SceneObject;
 

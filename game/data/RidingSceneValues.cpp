@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/data/DataFileReader.h"
-#include "game/data/EnemyProfileStore.h"
-#include "game/util/GameAssets.h"
+#include "game/data/GameAssets.h"
+#include "game/enemies/EnemyProfileStore.h"
 
 using Object = DataFileReader::Object;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/EnemyLook.h"
 #include "game/data/SkillLevels.h"
+#include "game/enemies/EnemyLook.h"
 
 class EnemyProfileStore;
 

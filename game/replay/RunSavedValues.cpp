@@ -1,7 +1,7 @@
 #include "game/replay/RunSavedValues.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/managers/SaveDataString.h"
+#include "game/savedata/SaveDataString.h"
 
 using engine::PlayerPrefs;
 

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "game/managers/GameManager.h"
 #include "game/replay/StateHash.h"
+#include "game/run/GameManager.h"
 
 RunSession::RunSession(const engine::Scene& scene, std::uint64_t seed, std::vector<SavedValue> savedValues)
     : scene(&scene), lastInterruptions(engine::AppFocus::Interruptions()) {

@@ -5,12 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/BulletPlayer.h"
-#include "game/BulletStatic.h"
-#include "game/Enemy.h"
-#include "game/PickUpItems.h"
-#include "game/Player.h"
-#include "game/managers/GameManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/player/BulletPlayer.h"
+#include "game/player/BulletStatic.h"
+#include "game/player/PickUpItems.h"
+#include "game/player/Player.h"
+#include "game/run/GameManager.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Animator.h"
-#include "game/BulletPlayer.h"
-#include "game/PhysicsLayers.h"
-#include "game/PickUpItems.h"
-#include "game/PopupText.h"
-#include "game/TriggerLevelUpSkill.h"
-#include "game/util/DisableCertainTime.h"
-#include "game/util/ReturnBelowScreen.h"
+#include "game/common/PhysicsLayers.h"
+#include "game/enemies/PopupText.h"
+#include "game/player/BulletPlayer.h"
+#include "game/player/PickUpItems.h"
+#include "game/pools/DisableCertainTime.h"
+#include "game/pools/ReturnBelowScreen.h"
+#include "game/run/TriggerLevelUpSkill.h"
 
 using engine::Prefab;
 using engine::SceneObject;

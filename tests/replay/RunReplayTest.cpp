@@ -15,14 +15,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoplayBot.h"
-#include "game/managers/SaveDataString.h"
-#include "game/managers/SceneLinkManager.h"
 #include "game/replay/RecordedWindow.h"
 #include "game/replay/ReplayComparison.h"
 #include "game/replay/ReplayInput.h"
 #include "game/replay/RunSavedValues.h"
 #include "game/replay/RunSession.h"
-#include "game/scenes/GameScenes.h"
+#include "game/savedata/SaveDataString.h"
+#include "game/sceneflow/GameScenes.h"
+#include "game/sceneflow/SceneLinkManager.h"
 #include "services/ads/ScriptedAdPlatform.h"
 
 namespace {

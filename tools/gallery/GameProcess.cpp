@@ -8,8 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/scenes/GameScenes.h"
-#include "game/util/LeaderboardConnection.h"
+#include "game/leaderboard/LeaderboardConnection.h"
+#include "game/sceneflow/GameScenes.h"
 #include "services/leaderboard/LeaderboardClient.h"
 
 GameProcess::GameProcess(std::uint64_t seed, SessionBot::Habits habits,

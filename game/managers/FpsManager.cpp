@@ -1,7 +1,0 @@
-#include "game/managers/FpsManager.h"
-
-#include "engine/app/Application.h"
-
-void FpsManager::Start() {
-    engine::Application::targetFrameRate = targetFrameRate;
-}
