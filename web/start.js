@@ -39,10 +39,15 @@
         });
     }
 
+    // The page's own server passes the leaderboard's requests on, so the game asks its own origin.
+    function leaderboardAtThisOrigin() {
+        ENV.JALANAN_LEADERBOARD_URL = window.location.origin;
+    }
+
     window.Module = {
         canvas: canvas,
         arguments: commandLine(),
-        preRun: [mountSavedData],
+        preRun: [mountSavedData, leaderboardAtThisOrigin],
         print: function (text) {
             console.log(text);
         },

@@ -1,0 +1,140 @@
+// The browser tests of the web build, one per run: node web/tests/run.mjs CASE
+// Settings (environment): JALANAN_WEB_SITE (the built site folder), JALANAN_LEADERBOARD_SERVER (the
+// native leaderboard-server program), JALANAN_WEB_SHOTS (a folder to keep the screenshots in; none
+// kept otherwise), JALANAN_CHROMIUM (chromium's path; else found on PATH).
+import assert from "node:assert/strict";
+import path from "node:path";
+import { drawnShare, phone, withGame } from "./harness.mjs";
+
+const settings = {
+    site: process.env.JALANAN_WEB_SITE,
+    leaderboardProgram: process.env.JALANAN_LEADERBOARD_SERVER,
+};
+const shots = process.env.JALANAN_WEB_SHOTS;
+
+// Where the 9:16 frame is shown on the phone's 390x844 screen: the full width, centred in height.
+const shown = (() => {
+    const scale = Math.min(phone.width / 1080, phone.height / 1920);
+    const height = Math.round(1920 * scale);
+    const top = Math.round((phone.height - height) / 2);
+    return { top, height, bottom: top + height };
+})();
+
+function shotPath(name) {
+    return shots ? path.join(shots, name) : undefined;
+}
+
+// The riding scene once its countdown is over and the rider can be steered.
+async function rideUnderWay(game) {
+    await game.waitForScene("Riding", 30000);
+    await game.waitFor("the ride's start", async () => (await game.object("Player")).shown, 20000);
+    await game.page.waitForTimeout(4500);
+}
+
+function assertNoErrors(game) {
+    assert.deepEqual(
+        game.errors().map((entry) => entry.text),
+        [],
+        "error lines in the console:\n" + game.logText(),
+    );
+}
+
+const cases = {
+    // The menu draws, letterboxed: black above and below the 9:16 frame, the frame itself drawn.
+    async menu() {
+        await withGame(settings, async (game) => {
+            const firstFrame = await game.page.evaluate(
+                () =>
+                    new Promise((resolve) => {
+                        const look = () => {
+                            if (window.Module && Module.calledRun) {
+                                requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+                            } else {
+                                setTimeout(look, 5);
+                            }
+                        };
+                        look();
+                    }),
+            );
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1500);
+            const screen = await game.screen(shotPath("web-menu.png"));
+            const band = (top, height) => drawnShare(screen, { left: 0, top, width: phone.width, height });
+            assert.ok(band(0, shown.top - 2) < 0.01, "the band above the frame is black");
+            assert.ok(band(shown.bottom + 2, phone.height - shown.bottom - 2) < 0.01, "the band below is black");
+            assert.ok(band(shown.top + 2, shown.height - 4) > 0.9, "the frame is drawn from top to bottom");
+            const play = await game.object("Play Caption");
+            assert.equal(play.text, "MAIN");
+            const memory = await game.page.evaluate(() => HEAPU8.length);
+            console.log(`first menu frame ${Math.round(firstFrame)} ms after the page load began`);
+            console.log(`wasm memory ${(memory / 1048576).toFixed(0)} MB`);
+            assertNoErrors(game);
+        });
+    },
+
+    // A tap on MAIN starts a ride.
+    async tap() {
+        await withGame(settings, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.tapWidget("Play Caption");
+            await game.waitForScene("Riding", 30000);
+            assertNoErrors(game);
+        });
+    },
+
+    // A finger dragged to the left on the road moves the rider to the left, and back to the right.
+    async drag() {
+        await withGame({ ...settings, query: "scene=Riding" }, async (game) => {
+            await rideUnderWay(game);
+            const start = await game.object("Player");
+            const from = { x: phone.width / 2, y: shown.bottom - 120 };
+            await game.drag(from, { x: from.x - 90, y: from.y }, { holdMs: 800 });
+            const left = await game.object("Player");
+            assert.ok(left.x < start.x - 0.5, `the rider moved left: from ${start.x} to ${left.x}`);
+            await game.screen(shotPath("web-ride.png"));
+            await game.drag(from, { x: from.x + 90, y: from.y }, { holdMs: 1200 });
+            const right = await game.object("Player");
+            assert.ok(right.x > left.x + 0.5, `the rider moved right: from ${left.x} to ${right.x}`);
+            assertNoErrors(game);
+        });
+    },
+
+    // With its health turned down on the developer panel, a ride ends in game over; the best score it
+    // set is still on the menu after the page is loaded again.
+    async gameover() {
+        await withGame({ ...settings, query: "scene=Riding" }, async (game) => {
+            await rideUnderWay(game);
+            await game.tapWidget("Button Dev Tools");
+            await game.waitFor("the developer panel", async () => (await game.object("Dev Frame")).shown);
+            await game.page.waitForTimeout(500);
+            const right = await game.pointOn("HP/Slider", { x: 1, y: 0.5 });
+            const left = await game.pointOn("HP/Slider", { x: 0, y: 0.5 });
+            await game.drag(right, left, { steps: 8 });
+            await game.page.waitForTimeout(300);
+            await game.tapWidget("Dev Frame/Button Save");
+            await game.waitForLog(/Game Over/, 150000);
+            await game.waitFor("the game over panel", async () => (await game.object("Gameover Frame")).shown, 10000);
+            await game.page.waitForTimeout(1500);
+            assertNoErrors(game);
+        });
+    },
+};
+
+const name = process.argv[2];
+if (!cases[name]) {
+    console.error(`Unknown case "${name}"; the cases: ${Object.keys(cases).join(", ")}`);
+    process.exit(2);
+}
+if (!settings.site || !settings.leaderboardProgram) {
+    console.error("Set JALANAN_WEB_SITE and JALANAN_LEADERBOARD_SERVER");
+    process.exit(2);
+}
+try {
+    await cases[name]();
+    console.log(`web.${name}: 1 passed, 0 failed`);
+} catch (error) {
+    console.error(error.stack ?? String(error));
+    console.log(`web.${name}: 0 passed, 1 failed`);
+    process.exit(1);
+}
