@@ -3,16 +3,19 @@ set(JALANAN_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps" CACHE PATH "Prefix o
 # The host-built sound generator, run at build time (a WebAssembly one could not write the clips).
 set(JALANAN_HOST_SFXGEN "" CACHE FILEPATH "sfxgen built for this machine")
 
-list(APPEND CMAKE_PREFIX_PATH "${JALANAN_WEB_DEPS}")
-list(APPEND CMAKE_FIND_ROOT_PATH "${JALANAN_WEB_DEPS}")
+# Ahead of emscripten's own folders, whose SDL2 package stands for its downloading SDL port.
+list(PREPEND CMAKE_PREFIX_PATH "${JALANAN_WEB_DEPS}")
+list(PREPEND CMAKE_FIND_ROOT_PATH "${JALANAN_WEB_DEPS}")
+set(SDL2_DIR "${JALANAN_WEB_DEPS}/lib/cmake/SDL2" CACHE PATH "SDL2 built for the web" FORCE)
 set(ENV{PKG_CONFIG_LIBDIR} "${JALANAN_WEB_DEPS}/lib/pkgconfig:${JALANAN_WEB_DEPS}/share/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
 # Stand-ins for the C++20 headers that the web's C++ library lacks, ahead of its own.
-include_directories(SYSTEM BEFORE "${PROJECT_SOURCE_DIR}/engine/compat")
+include_directories(BEFORE SYSTEM "${PROJECT_SOURCE_DIR}/engine/compat")
 # The game catches exceptions; without these flags a throw aborts. The coroutine stand-in uses the
 # library's experimental names, which the compiler warns about.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# USE_SDL=0 keeps emscripten's own SDL headers off the include path.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -sUSE_SDL=0)
 add_link_options(-fexceptions)
 
 # The folder the page is served from: the page's own files and the game's program and data.
@@ -37,8 +40,19 @@ function(jalanan_web_program target)
         -sMAX_WEBGL_VERSION=2
         -lidbfs.js
         "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall','addRunDependency','removeRunDependency']"
-        # SDL resumes its audio context on the first touch with this helper; browsers start sound
-        # only after one.
-        "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${fonts})
+        # SDL resumes its audio context on the first touch with a helper the runtime leaves out
+        # unless asked (browsers start sound only after one); the list is a file, as its names
+        # start with a dollar sign.
+        "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${fonts} ${PROJECT_SOURCE_DIR}/web/library-functions.json)
 endfunction()
+
+# The libraries are static here, and SDL's mixer names its target for that; the engine links the
+# usual name.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+foreach(library SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+    if(NOT TARGET ${library} AND TARGET ${library}-static)
+        add_library(${library} ALIAS ${library}-static)
+    endif()
+endforeach()

@@ -76,8 +76,10 @@ class Game {
         return this.lines.map((entry) => `  [${entry.type}] ${entry.text}`).join("\n");
     }
 
+    // The game's error lines, and the page's own failures. (The game writes all its lines to the
+    // error stream, so the console's type does not tell.)
     errors() {
-        return this.lines.filter((entry) => entry.type === "error");
+        return this.lines.filter((entry) => entry.type === "pageerror" || /\[(error|critical)\]/.test(entry.text));
     }
 
     async scene() {
@@ -212,7 +214,7 @@ export async function withGame({ site, leaderboardProgram, query = "" }, body) {
         const page = await context.newPage();
         const lines = [];
         page.on("console", (message) => lines.push({ type: message.type(), text: message.text(), at: Date.now() }));
-        page.on("pageerror", (error) => lines.push({ type: "error", text: String(error), at: Date.now() }));
+        page.on("pageerror", (error) => lines.push({ type: "pageerror", text: String(error), at: Date.now() }));
         const game = new Game(page, lines);
         game.url = pages.url + (query ? "?" + query : "");
         game.leaderboardUrl = leaderboard.url;

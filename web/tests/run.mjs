@@ -39,6 +39,30 @@ function assertNoErrors(game) {
     );
 }
 
+const boardKey = "46185bed135520e6577ebf4faeee5eb34c2cafd2ba26e637cc631dd4b0d6d727";
+
+async function submit(leaderboardUrl, name, score) {
+    const answer = await fetch(new URL(`/api/boards/${boardKey}/entries`, leaderboardUrl), {
+        method: "POST",
+        headers: { "content-type": "application/json" },
+        body: JSON.stringify({ name, score }),
+    });
+    assert.equal(answer.status, 200, `the service took ${name}'s score`);
+}
+
+// Tells the page its tab is hidden (or shown again), as the browser does when the player switches
+// away or locks the phone.
+async function setTabHidden(game, hidden) {
+    await game.page.evaluate((isHidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => isHidden });
+        Object.defineProperty(document, "visibilityState", {
+            configurable: true,
+            get: () => (isHidden ? "hidden" : "visible"),
+        });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+}
+
 const cases = {
     // The menu draws, letterboxed: black above and below the 9:16 frame, the frame itself drawn.
     async menu() {
@@ -77,7 +101,7 @@ const cases = {
         await withGame(settings, async (game) => {
             await game.waitForScene("MainMenu");
             await game.page.waitForTimeout(1000);
-            await game.tapWidget("Play Caption");
+            await game.tapWidget("Button Play");
             await game.waitForScene("Riding", 30000);
             assertNoErrors(game);
         });
@@ -116,6 +140,40 @@ const cases = {
             await game.waitForLog(/Game Over/, 150000);
             await game.waitFor("the game over panel", async () => (await game.object("Gameover Frame")).shown, 10000);
             await game.page.waitForTimeout(1500);
+            assertNoErrors(game);
+        });
+    },
+
+    // The ranking shows the entries of the leaderboard service, best first.
+    async ranking() {
+        await withGame(settings, async (game) => {
+            await submit(game.leaderboardUrl, "Budi", 91000);
+            await submit(game.leaderboardUrl, "Sari", 47000);
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.tapWidget("Button Ranking");
+            await game.waitFor(
+                "Budi's row",
+                async () => /Budi/.test((await game.object("Panel Ranking/Rank 1/Name")).text ?? ""),
+                20000,
+            );
+            const second = await game.object("Panel Ranking/Rank 2/Name");
+            assert.match(second.text, /Sari/);
+            assert.match((await game.object("Panel Ranking/Rank 1/Score")).text, /91/);
+            await game.screen(shotPath("web-ranking.png"));
+            assertNoErrors(game);
+        });
+    },
+
+    // A tab hidden mid-ride opens the pause panel, as a lost window does on the desktop.
+    async pause() {
+        await withGame({ ...settings, query: "scene=Riding" }, async (game) => {
+            await rideUnderWay(game);
+            assert.equal((await game.object("Pause Frame")).shown, false, "no pause panel before");
+            await setTabHidden(game, true);
+            await game.page.waitForTimeout(1000);
+            await setTabHidden(game, false);
+            await game.waitFor("the pause panel", async () => (await game.object("Pause Frame")).shown, 10000);
             assertNoErrors(game);
         });
     },

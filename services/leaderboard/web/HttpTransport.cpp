@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace services::leaderboard {
@@ -76,17 +77,17 @@ private:
         }
         current = std::move(waiting.front());
         waiting.pop_front();
-        url = UrlOf(current);
+        url = UrlOf(*current);
         emscripten_fetch_attr_t attributes;
         emscripten_fetch_attr_init(&attributes);
-        std::strncpy(attributes.requestMethod, current.request.method.c_str(),
+        std::strncpy(attributes.requestMethod, current->request.method.c_str(),
                      sizeof attributes.requestMethod - 1);
         attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
         attributes.timeoutMSecs =
-            static_cast<unsigned>((current.target.connectTimeout + current.target.readTimeout).count());
-        attributes.requestHeaders = current.request.body.empty() ? nullptr : jsonHeaders.data();
-        attributes.requestData = current.request.body.empty() ? nullptr : current.request.body.c_str();
-        attributes.requestDataSize = current.request.body.size();
+            static_cast<unsigned>((current->target.connectTimeout + current->target.readTimeout).count());
+        attributes.requestHeaders = current->request.body.empty() ? nullptr : jsonHeaders.data();
+        attributes.requestData = current->request.body.empty() ? nullptr : current->request.body.c_str();
+        attributes.requestDataSize = current->request.body.size();
         attributes.userData = this;
         attributes.onsuccess = &Impl::Finished;
         attributes.onerror = &Impl::Finished;
@@ -103,9 +104,10 @@ private:
             delete self;
             return;
         }
-        const LeaderboardResult<HttpReply> reply = ReplyOf(*fetch, self->current.target);
+        const LeaderboardResult<HttpReply> reply = ReplyOf(*fetch, self->current->target);
         emscripten_fetch_close(fetch);
-        Done done = std::move(self->current.done);
+        Done done = std::move(self->current->done);
+        self->current.reset();
         done(reply);
         self->StartNext();
     }
@@ -114,7 +116,7 @@ private:
 
     const std::size_t capacity;
     std::deque<Pending> waiting;
-    Pending current;
+    std::optional<Pending> current;
     std::string url;
     bool inFlight = false;
     bool orphaned = false;
