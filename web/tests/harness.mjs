@@ -134,8 +134,9 @@ class Game {
         await this.page.touchscreen.tap(point.x, point.y);
     }
 
-    // One finger pressed at `from`, moved in steps to `to`, held there for holdMs, and lifted.
-    async drag(from, to, { steps = 10, holdMs = 0 } = {}) {
+    // One finger pressed at `from`, moved in steps to `to`, held there for holdMs (then whileHeld runs),
+    // and lifted.
+    async drag(from, to, { steps = 10, holdMs = 0, whileHeld } = {}) {
         const session = await this.page.context().newCDPSession(this.page);
         const touch = (type, point) =>
             session.send("Input.dispatchTouchEvent", {
@@ -153,8 +154,26 @@ class Game {
         if (holdMs > 0) {
             await this.page.waitForTimeout(holdMs);
         }
+        if (whileHeld) {
+            await whileHeld();
+        }
         await touch("touchEnd", to);
         await session.detach();
+    }
+
+    // A finger put down at `point` and kept there until the promise `until` settles.
+    async holdUntil(point, until) {
+        const session = await this.page.context().newCDPSession(this.page);
+        await session.send("Input.dispatchTouchEvent", {
+            type: "touchStart",
+            touchPoints: [{ x: point.x, y: point.y, id: 1 }],
+        });
+        try {
+            return await until;
+        } finally {
+            await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+            await session.detach();
+        }
     }
 
     // The screen as the browser composes it, in RGBA pixels of the page's size.

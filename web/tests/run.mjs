@@ -113,10 +113,12 @@ const cases = {
             await rideUnderWay(game);
             const start = await game.object("Player");
             const from = { x: phone.width / 2, y: shown.bottom - 120 };
-            await game.drag(from, { x: from.x - 90, y: from.y }, { holdMs: 800 });
+            await game.drag(from, { x: from.x - 60, y: from.y }, {
+                holdMs: 500,
+                whileHeld: () => game.screen(shotPath("web-ride.png")),
+            });
             const left = await game.object("Player");
             assert.ok(left.x < start.x - 0.5, `the rider moved left: from ${start.x} to ${left.x}`);
-            await game.screen(shotPath("web-ride.png"));
             await game.drag(from, { x: from.x + 90, y: from.y }, { holdMs: 1200 });
             const right = await game.object("Player");
             assert.ok(right.x > left.x + 0.5, `the rider moved right: from ${left.x} to ${right.x}`);
@@ -124,10 +126,11 @@ const cases = {
         });
     },
 
-    // With its health turned down on the developer panel, a ride ends in game over; the best score it
-    // set is still on the menu after the page is loaded again.
+    // With its health turned down on the developer panel, a ride (the finger held down a while, so the
+    // gun fires, then lifted) ends in game over; the best score and the player's name are still on the menu after the
+    // page is loaded again.
     async gameover() {
-        await withGame({ ...settings, query: "scene=Riding" }, async (game) => {
+        await withGame({ ...settings, query: "scene=Riding&seed=11" }, async (game) => {
             await rideUnderWay(game);
             await game.tapWidget("Button Dev Tools");
             await game.waitFor("the developer panel", async () => (await game.object("Dev Frame")).shown);
@@ -137,9 +140,28 @@ const cases = {
             await game.drag(right, left, { steps: 8 });
             await game.page.waitForTimeout(300);
             await game.tapWidget("Dev Frame/Button Save");
+            await game.page.waitForTimeout(500);
+            await game.holdUntil({ x: phone.width / 2, y: shown.bottom - 150 }, game.page.waitForTimeout(8000));
             await game.waitForLog(/Game Over/, 150000);
+            // The house's full-screen ad comes first; it may be closed after its countdown.
+            await game.waitFor("the ad's close button", async () => (await game.object("HouseAdClose")).shown, 30000);
+            await game.page.waitForTimeout(500);
+            await game.tapWidget("HouseAdClose");
             await game.waitFor("the game over panel", async () => (await game.object("Gameover Frame")).shown, 10000);
+            await game.page.waitForTimeout(4000);
+            await game.tapWidget("Panel Gameover/Button Menu");
+            await game.waitForScene("MainMenu", 30000);
             await game.page.waitForTimeout(1500);
+            const best = (await game.object("Text User Score")).text;
+            const name = (await game.object("Text User Id")).text;
+            console.log(`best score ${best}, player ${name}`);
+            assert.ok(name.length > 0, "the player has a name");
+            // Loaded again without the address's query, which would start on the road.
+            await game.page.goto(new URL(".", game.url).href);
+            await game.waitForScene("MainMenu", 30000);
+            await game.page.waitForTimeout(1500);
+            assert.equal((await game.object("Text User Score")).text, best, "the best score after a reload");
+            assert.equal((await game.object("Text User Id")).text, name, "the player's name after a reload");
             assertNoErrors(game);
         });
     },
