@@ -25,7 +25,7 @@ set(JALANAN_WEB_SITE "${CMAKE_BINARY_DIR}/site")
 # download at the paths the code reads them from, and the saved-data folder lives in IndexedDB.
 function(jalanan_web_program target)
     set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-    set(packed "${PROJECT_SOURCE_DIR}/assets" "${JALANAN_AUDIO_DIR}" ${fonts})
+    set(packed "${PROJECT_SOURCE_DIR}/assets" ${JALANAN_AUDIO_FILES} ${fonts})
     set(preloads)
     foreach(path ${packed})
         list(APPEND preloads "SHELL:--preload-file ${path}@${path}")
@@ -44,7 +44,9 @@ function(jalanan_web_program target)
         # unless asked (browsers start sound only after one); the list is a file, as its names
         # start with a dollar sign.
         "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${fonts} ${PROJECT_SOURCE_DIR}/web/library-functions.json)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${fonts} ${JALANAN_AUDIO_FILES}
+                                                           ${PROJECT_SOURCE_DIR}/web/library-functions.json)
+    add_dependencies(${target} game_audio)
 endfunction()
 
 # The libraries are static here, and SDL's mixer names its target for that; the engine links the
