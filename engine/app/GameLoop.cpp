@@ -71,7 +71,10 @@ class LoopPass {
 public:
     LoopPass(Platform& platform, const AppOptions& options, const std::function<void(float)>& frame,
              const std::function<Scene&()>& currentScene)
-        : platform(platform), options(options), frame(frame), currentScene(currentScene),
+        : platform(platform),
+          options(options),
+          frame(frame),
+          currentScene(currentScene),
           clock(SDL_GetPerformanceFrequency()) {}
 
     enum class Outcome { goOn, finished, failed };

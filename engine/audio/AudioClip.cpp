@@ -109,12 +109,13 @@ bool AudioClip::IsOggFile(const std::string& path) {
 
 std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                           std::istreambuf_iterator<char>());
     int channels = 0;
     int sampleRate = 0;
     short* samples = nullptr;
     const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels,
-                                                 &sampleRate, &samples);
+                                                &sampleRate, &samples);
     if (frames <= 0 || channels <= 0) {
         std::free(samples);
         ReportUnloadable(path, frames < 0 ? "it is not a readable Ogg Vorbis file" : "it holds no sound");

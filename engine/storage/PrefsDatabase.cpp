@@ -87,10 +87,9 @@ PrefsDatabase::OpenResult PrefsDatabase::Prepare(PrefValues& loaded) {
     // synchronous=FULL the log is synced at every commit, so a committed value survives a power cut
     // or an OS crash, not only a killed process (NORMAL would only promise the latter). Writes come
     // at the pace of a player's taps, so one sync per commit costs nothing that matters.
-    const bool ready = IsIntact() && Execute(createTableSql) && LoadAll(loaded) &&
-                       Execute(journalModeSql) && Execute("PRAGMA synchronous=FULL") &&
-                       PrepareStatement(upsertSql, upsert) && PrepareStatement(eraseSql, erase) &&
-                       PrepareStatement(eraseAllSql, eraseAll);
+    const bool ready = IsIntact() && Execute(createTableSql) && LoadAll(loaded) && Execute(journalModeSql) &&
+                       Execute("PRAGMA synchronous=FULL") && PrepareStatement(upsertSql, upsert) &&
+                       PrepareStatement(eraseSql, erase) && PrepareStatement(eraseAllSql, eraseAll);
     if (!ready) {
         return Fail();
     }

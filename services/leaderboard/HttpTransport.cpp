@@ -19,10 +19,8 @@ HttpTransport::~HttpTransport() = default;
 
 bool HttpTransport::TryPost(HttpExchange::Target target, HttpExchange::Request request, Done done) {
     HttpExchange& exchange = impl->exchange;
-    return impl->worker.TryPost(
-        [&exchange, target = std::move(target), request = std::move(request), done = std::move(done)] {
-            done(exchange.Send(target, request));
-        });
+    return impl->worker.TryPost([&exchange, target = std::move(target), request = std::move(request),
+                                 done = std::move(done)] { done(exchange.Send(target, request)); });
 }
 
 }  // namespace services::leaderboard

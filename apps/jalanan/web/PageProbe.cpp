@@ -1,7 +1,6 @@
 // What the page's scripts (and the browser tests) may ask the running game: the scene it is in and
 // where its objects are, read from the same scene the player sees. Each answer is a short JSON text.
 #include <emscripten.h>
-
 #include <fmt/format.h>
 
 #include <optional>
@@ -60,7 +59,8 @@ std::string ScreenRect(const engine::SceneObject& object) {
     if (!low || !high) {
         return "null";
     }
-    return fmt::format(R"({{"left": {}, "bottom": {}, "right": {}, "top": {}}})", low->x, low->y, high->x, high->y);
+    return fmt::format(R"({{"left": {}, "bottom": {}, "right": {}, "top": {}}})", low->x, low->y, high->x,
+                       high->y);
 }
 
 }  // namespace
