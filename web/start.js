@@ -21,6 +21,24 @@
         return args;
     }
 
+    // The game draws a 1080x1920 frame, letterboxed: a canvas finer than that frame as shown would
+    // cost fill rate for nothing (a phone at ratio 3 would draw 2.5 times the pixels), so SDL, which
+    // sizes its canvas by the pixel ratio, is told the ratio at which the frame fills its place.
+    function capPixelRatio() {
+        const own = Object.getOwnPropertyDescriptor(window, "devicePixelRatio");
+        if (!own || !own.get || !own.configurable) {
+            return;
+        }
+        Object.defineProperty(window, "devicePixelRatio", {
+            configurable: true,
+            get: function () {
+                const shownScale = Math.min(window.innerWidth / 1080, window.innerHeight / 1920);
+                return Math.min(own.get.call(window), Math.max(1, 1 / shownScale));
+            },
+        });
+    }
+    capPixelRatio();
+
     function showStatus(text) {
         status.textContent = text;
         status.hidden = text === "";
