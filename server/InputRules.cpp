@@ -36,10 +36,7 @@ std::string ReadName(const nlohmann::json& value) {
         throw BadRequest(nameRule);
     }
     const auto& name = value.get_ref<const std::string&>();
-    if (name.empty() || name.size() > InputRules::maxNameLength ||
-        !std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit)) {
-        throw BadRequest(nameRule);
-    }
+    InputRules::CheckName(name);
     return name;
 }
 
@@ -92,6 +89,13 @@ void RefuseUnknownFields(const nlohmann::json& object) {
 void InputRules::CheckBoardKey(std::string_view key) {
     if (key.size() != boardKeyLength || !std::all_of(key.begin(), key.end(), IsLowercaseHexDigit)) {
         throw BadRequest(boardKeyRule);
+    }
+}
+
+void InputRules::CheckName(std::string_view name) {
+    if (name.empty() || name.size() > maxNameLength ||
+        !std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit)) {
+        throw BadRequest(nameRule);
     }
 }
 

@@ -24,6 +24,8 @@ public:
 
     // A board key is a public id of exactly 64 lowercase hexadecimal digits.
     static void CheckBoardKey(std::string_view key);
+    // A name is 1 to maxNameLength ASCII letters or digits.
+    static void CheckName(std::string_view name);
     // The body of a submission: a JSON object with "name" and "score", and optionally "replay", the
     // base64 of the run's replay file (up to maxReplayBytes). Only a body with a replay may be
     // longer than maxPlainBodyBytes.

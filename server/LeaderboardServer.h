@@ -2,25 +2,24 @@
 
 #include <spdlog/logger.h>
 
-#include <atomic>
 #include <memory>
-#include <thread>
+#include <string_view>
 
 #include "server/ApiRoutes.h"
 #include "server/BoardStore.h"
+#include "server/CorsPolicy.h"
+#include "server/HttpReply.h"
+#include "server/HttpRequest.h"
 #include "server/RateLimiter.h"
 #include "server/ServerSettings.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class HttpListener;
+
 // The leaderboard service on one address: the API routes plus what every request gets (a log line,
-// JSON errors, body and time limits). Serves between Start and Stop on its own threads: one accepting
-// and a pool of workers, each serving one open connection at a time. The write limit is the one the
-// store makes, so it is shared wherever the store is.
+// JSON errors, the limits of ServerSettings). Serves between Start and Stop on threads of its own. The
+// write limit is the one the store makes, so it is shared wherever the store is.
 class LeaderboardServer {
 public:
     LeaderboardServer(BoardStore& store, ServerSettings settings, std::shared_ptr<spdlog::logger> log);
@@ -31,26 +30,23 @@ public:
     // Binds the address and starts serving (once per server); returns the port bound (useful with
     // port 0). Throws std::runtime_error naming the address when it cannot listen there.
     int Start();
-    // False once serving has ended, whether through Stop or a failure of the listening socket.
+    // False once serving has ended.
     bool IsServing() const;
     // Stops accepting, lets requests in flight finish and joins the serving threads. Idempotent.
     void Stop();
 
 private:
-    int Bind();
-    void ConfigureConnections();
-    void InstallRequestLog();
-    void InstallErrorReplies();
-    void InstallBodyLimits();
+    // The routes' reply, or the refusal a failure of theirs stands for, with what browsers need.
+    HttpReply Answer(const HttpRequest& request);
+    HttpReply RoutesReply(const HttpRequest& request);
+    void LogFailure(const HttpRequest& request, std::string_view failure) const;
 
     ServerSettings settings;
     std::shared_ptr<spdlog::logger> log;
     std::unique_ptr<RateLimiter> writeLimiter;
     ApiRoutes routes;
-    std::unique_ptr<httplib::Server> http;
-    std::thread serving;
-    std::atomic<bool> servingEnded{false};
-    int listeningSocket = -1;
+    CorsPolicy cors;
+    std::unique_ptr<HttpListener> http;
 };
 
 }  // namespace server

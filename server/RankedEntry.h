@@ -11,6 +11,8 @@ struct RankedEntry {
     int rank = 0;
     std::string name;
     std::int32_t score = 0;
+    // The score came with a replay that, played back by the service, reached it; the replay is kept.
+    bool verified = false;
 
     bool operator==(const RankedEntry&) const = default;
 };

@@ -53,6 +53,10 @@ std::vector<RedisReply> RedisConnection::Run(const std::vector<RedisCommand>& co
     }
     // Checked only once every reply is read, so the connection stays in step for the next use.
     for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (replies[i].IsPassingError()) {
+            throw StoreUnavailable(description + " refused " + std::string(commands[i].front()) + ": " +
+                                   replies[i].Text());
+        }
         if (replies[i].IsError()) {
             throw StoreError(description + " refused " + std::string(commands[i].front()) + ": " +
                              replies[i].Text());

@@ -59,10 +59,15 @@ std::vector<RedisReply> RedisConnectionPool::Transaction(const std::vector<Redis
     wrapped.push_back({"EXEC"});
     std::vector<RedisReply> results = Run(wrapped).back().Elements();
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i].IsError()) {
-            throw StoreError("Redis at " + address.Text() + " refused " + std::string(commands[i].front()) +
-                             ": " + results[i].Text());
+        if (!results[i].IsError()) {
+            continue;
         }
+        const std::string refusal = "Redis at " + address.Text() + " refused " +
+                                    std::string(commands[i].front()) + ": " + results[i].Text();
+        if (results[i].IsPassingError()) {
+            throw StoreUnavailable(refusal);
+        }
+        throw StoreError(refusal);
     }
     return results;
 }

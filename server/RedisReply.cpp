@@ -26,6 +26,20 @@ RedisReply::Kind KindOf(int type) {
 
 }  // namespace
 
+bool RedisReply::IsPassingError() const {
+    static constexpr const char* passing[] = {"OOM ",        "BUSY ",     "LOADING ",
+                                              "MASTERDOWN ", "TRYAGAIN ", "READONLY "};
+    if (kind != Kind::Error) {
+        return false;
+    }
+    for (const char* prefix : passing) {
+        if (text.starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 RedisReply::RedisReply(const redisReply& reply) : kind(KindOf(reply.type)), integer(reply.integer) {
     if (reply.str) {
         text.assign(reply.str, reply.len);

@@ -19,6 +19,9 @@ public:
     Kind GetKind() const { return kind; }
     bool IsNil() const { return kind == Kind::Nil; }
     bool IsError() const { return kind == Kind::Error; }
+    // An error Redis gives while it cannot take the command for now (full at maxmemory, busy with a
+    // script, loading its data, failing over), which a later try may not meet.
+    bool IsPassingError() const;
     long long Integer() const;
     // The text of a bulk string, a status or an error.
     const std::string& Text() const;

@@ -62,11 +62,13 @@ std::string ProblemWithFile(const std::string& errors, const std::string& fileNa
     return errors.substr(start, errors.find('\n', start) - start);
 }
 
-// The first difference the game reported ("verify: state hash at frame 600: ...").
+// What differs first, as the game reported it ("verify: state hash at frame 600: recorded ...,
+// replayed ..."), without the values: the client learns where its replay goes wrong, not the hashes
+// it would need to forge one.
 std::string FirstDifference(const std::string& errors) {
-    static const std::regex line(R"(verify: ([^\n]*))");
+    static const std::regex line(R"(verify: ([^:\n]*):)");
     std::smatch found;
-    return std::regex_search(errors, found, line) ? found[1].str() : "the replayed run differs";
+    return std::regex_search(errors, found, line) ? found[1].str() + " differs" : "the replayed run differs";
 }
 
 std::optional<long long> SummaryMoney(const std::string& output) {
@@ -80,9 +82,7 @@ std::optional<long long> SummaryMoney(const std::string& output) {
 
 }  // namespace
 
-ReplayCheck::ReplayCheck(Settings settings)
-    : config(std::move(settings)),
-      slots(std::make_unique<std::counting_semaphore<>>(std::max(1, config.parallelChecks))) {}
+ReplayCheck::ReplayCheck(Settings settings) : config(std::move(settings)) {}
 
 ReplayCheck::~ReplayCheck() = default;
 
@@ -94,14 +94,31 @@ const ReplayCheck* ReplayCheck::Installed() {
     return installed;
 }
 
-void ReplayCheck::Check(const std::string& replay, std::int32_t score) const {
-    if (!slots->try_acquire()) {
+// One client cannot take every slot: with its one check running, its next submission waits its turn
+// like anyone else's would.
+void ReplayCheck::Claim(const std::string& client) const {
+    const std::lock_guard lock(mutex);
+    if (running.contains(client)) {
+        throw ReplayRefused(503, "a replay check of this address is still running; retry later");
+    }
+    if (static_cast<int>(running.size()) >= std::max(1, config.parallelChecks)) {
         throw ReplayRefused(503, "every replay check is busy; retry later");
     }
-    struct Release {
-        std::counting_semaphore<>& slots;
-        ~Release() { slots.release(); }
-    } release{*slots};
+    running.insert(client);
+}
+
+void ReplayCheck::Release(const std::string& client) const {
+    const std::lock_guard lock(mutex);
+    running.erase(client);
+}
+
+void ReplayCheck::Check(const std::string& replay, std::int32_t score, const std::string& client) const {
+    Claim(client);
+    struct Slot {
+        const ReplayCheck& check;
+        const std::string& client;
+        ~Slot() { check.Release(client); }
+    } slot{*this, client};
     const ScratchFolder scratch;
     const std::filesystem::path file = scratch.path() / "run.jlr";
     Judge(PlayBack(replay, scratch.path(), file), file.string(), score);

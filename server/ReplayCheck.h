@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <semaphore>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace server {
@@ -22,16 +23,20 @@ public:
         std::filesystem::path gameProgram;
         // How long one playback may take before the replay is refused.
         std::chrono::milliseconds timeLimit{60'000};
-        // Playbacks running at once; a submission beyond them gets 503.
+        // Playbacks running at once, at most one per client address; a submission beyond them gets
+        // 503.
         int parallelChecks = 2;
+        // Refuse a submission without a replay; otherwise it is admitted, unverified.
+        bool requireVerified = false;
     };
 
     explicit ReplayCheck(Settings settings);
     ~ReplayCheck();
 
     // Throws ReplayRefused (with the client's status and reason) unless replay backs score; throws
-    // std::runtime_error when the game program cannot be started at all.
-    void Check(const std::string& replay, std::int32_t score) const;
+    // std::runtime_error when the game program cannot be started at all. client: the sender's
+    // address, which may have one check running at a time.
+    void Check(const std::string& replay, std::int32_t score, const std::string& client) const;
     const Settings& settings() const { return config; }
 
     // The check every ApiRoutes made from now on applies; nullptr (the default) admits scores
@@ -45,8 +50,14 @@ private:
     // fileName is the name the game was given, which its error lines start with.
     void Judge(const ChildOutcome& outcome, const std::string& fileName, std::int32_t score) const;
 
+    // Takes a check slot for the client; throws ReplayRefused(503) when none is free to it.
+    void Claim(const std::string& client) const;
+    void Release(const std::string& client) const;
+
     Settings config;
-    std::unique_ptr<std::counting_semaphore<>> slots;
+    mutable std::mutex mutex;
+    // The clients with a check running, one slot each.
+    mutable std::set<std::string> running;
 };
 
 }  // namespace server

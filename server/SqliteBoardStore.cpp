@@ -22,7 +22,10 @@ constexpr const char* createSchemaSql =
     " board TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL, reached INTEGER NOT NULL,"
     " PRIMARY KEY (board, name)) WITHOUT ROWID;"
     "CREATE INDEX IF NOT EXISTS entries_by_rank ON entries (board, score DESC, reached);"
-    "CREATE INDEX IF NOT EXISTS entries_by_reached ON entries (reached);";
+    "CREATE INDEX IF NOT EXISTS entries_by_reached ON entries (reached);"
+    // An entry is verified while its replay is here. Not WITHOUT ROWID: the rows are large blobs.
+    "CREATE TABLE IF NOT EXISTS replays ("
+    " board TEXT NOT NULL, name TEXT NOT NULL, replay BLOB NOT NULL, PRIMARY KEY (board, name));";
 
 constexpr const char* upsertSql =
     "INSERT INTO entries (board, name, score, reached)"
@@ -30,17 +33,23 @@ constexpr const char* upsertSql =
     " ON CONFLICT (board, name) DO UPDATE SET score = excluded.score, reached = excluded.reached"
     " WHERE excluded.score > entries.score";
 
+constexpr const char* dropReplaySql = "DELETE FROM replays WHERE board = ?1 AND name = ?2";
+constexpr const char* keepReplaySql = "INSERT INTO replays (board, name, replay) VALUES (?1, ?2, ?3)";
+
 // The entries ahead are counted in two ranges of entries_by_rank (a higher score; the same score
 // reached earlier): one condition joined with OR would make SQLite walk the whole board instead.
 constexpr const char* standingSql =
-    "SELECT e.score, 1"
+    "SELECT e.score, EXISTS (SELECT 1 FROM replays AS r WHERE r.board = e.board AND r.name = e.name), 1"
     " + (SELECT COUNT(*) FROM entries AS o WHERE o.board = e.board AND o.score > e.score)"
     " + (SELECT COUNT(*) FROM entries AS o WHERE o.board = e.board AND o.score = e.score"
     "    AND o.reached < e.reached)"
     " FROM entries AS e WHERE e.board = ?1 AND e.name = ?2";
 
 constexpr const char* topSql =
-    "SELECT name, score FROM entries WHERE board = ?1 ORDER BY score DESC, reached LIMIT ?2";
+    "SELECT e.name, e.score, EXISTS (SELECT 1 FROM replays AS r WHERE r.board = e.board AND r.name = e.name)"
+    " FROM entries AS e WHERE e.board = ?1 ORDER BY e.score DESC, e.reached LIMIT ?2";
+
+constexpr const char* replaySql = "SELECT replay FROM replays WHERE board = ?1 AND name = ?2";
 
 void CreateFolderFor(const std::filesystem::path& file) {
     const auto folder = file.parent_path();
@@ -57,7 +66,8 @@ void CreateFolderFor(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) : file(file), readers(file, topSql) {
+SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file)
+    : file(file), readers(file, topSql), replayReaders(file, replaySql) {
     CreateFolderFor(file);
     try {
         OpenConnection();
@@ -91,7 +101,10 @@ void SqliteBoardStore::OpenConnection() {
 void SqliteBoardStore::PrepareStatements() {
     begin = std::make_unique<SqliteStatement>(connection.get(), "BEGIN IMMEDIATE");
     commit = std::make_unique<SqliteStatement>(connection.get(), "COMMIT");
+    rollback = std::make_unique<SqliteStatement>(connection.get(), "ROLLBACK");
     upsert = std::make_unique<SqliteStatement>(connection.get(), upsertSql);
+    dropReplay = std::make_unique<SqliteStatement>(connection.get(), dropReplaySql);
+    keepReplay = std::make_unique<SqliteStatement>(connection.get(), keepReplaySql);
     standing = std::make_unique<SqliteStatement>(connection.get(), standingSql);
 }
 
@@ -101,8 +114,15 @@ void SqliteBoardStore::Execute(const char* sql) {
     }
 }
 
-RankedEntry SqliteBoardStore::Submit(std::string_view board, std::string_view name, std::int32_t score) {
-    PendingSubmission own{board, name, score};
+void SqliteBoardStore::CheckReachable() {
+    const std::lock_guard lock(mutex);
+    begin->Start().Run();
+    rollback->Start().Run();
+}
+
+RankedEntry SqliteBoardStore::Submit(std::string_view board, std::string_view name, std::int32_t score,
+                                     std::string_view verifiedReplay) {
+    PendingSubmission own{board, name, score, verifiedReplay};
     std::unique_lock lock(queueMutex);
     queued.push_back(&own);
     batchDone.wait(lock, [&] { return own.done || !writingBatch; });
@@ -135,17 +155,33 @@ void SqliteBoardStore::WriteBatch(const std::vector<PendingSubmission*>& batch) 
     try {
         begin->Start().Run();
         for (PendingSubmission* submission : batch) {
-            upsert->Start()
-                .Bind(1, submission->board)
-                .Bind(2, submission->name)
-                .Bind(3, std::int64_t{submission->score})
-                .Run();
+            Write(*submission);
             submission->result = Standing(submission->board, submission->name);
         }
         commit->Start().Run();
     } catch (...) {
         FailBatch(batch, std::current_exception());
         RollBackIfOpen();
+    }
+}
+
+// The replay goes with the score: only a score that was written changes it.
+void SqliteBoardStore::Write(const PendingSubmission& submission) {
+    upsert->Start()
+        .Bind(1, submission.board)
+        .Bind(2, submission.name)
+        .Bind(3, std::int64_t{submission.score})
+        .Run();
+    if (sqlite3_changes(connection.get()) == 0) {
+        return;
+    }
+    dropReplay->Start().Bind(1, submission.board).Bind(2, submission.name).Run();
+    if (!submission.replay.empty()) {
+        keepReplay->Start()
+            .Bind(1, submission.board)
+            .Bind(2, submission.name)
+            .BindBlob(3, submission.replay)
+            .Run();
     }
 }
 
@@ -168,8 +204,8 @@ RankedEntry SqliteBoardStore::Standing(std::string_view board, std::string_view 
     if (!standing->Step()) {
         throw StoreError("leaderboard database " + file.string() + ": the entry just written is missing");
     }
-    RankedEntry entry{static_cast<int>(standing->Integer(1)), std::string(name),
-                      static_cast<std::int32_t>(standing->Integer(0))};
+    RankedEntry entry{static_cast<int>(standing->Integer(2)), std::string(name),
+                      static_cast<std::int32_t>(standing->Integer(0)), standing->Integer(1) != 0};
     // Finishing the read lets the commit that follows release the file at once.
     standing->Start();
     return entry;
@@ -181,10 +217,19 @@ std::vector<RankedEntry> SqliteBoardStore::Top(std::string_view board, int limit
     SqliteStatement& top = reader.Query().Bind(1, board).Bind(2, std::int64_t{limit});
     std::vector<RankedEntry> entries;
     while (top.Step()) {
-        entries.push_back(
-            {static_cast<int>(entries.size()) + 1, top.Text(0), static_cast<std::int32_t>(top.Integer(1))});
+        entries.push_back({static_cast<int>(entries.size()) + 1, top.Text(0),
+                           static_cast<std::int32_t>(top.Integer(1)), top.Integer(2) != 0});
     }
     return entries;
+}
+
+std::optional<std::string> SqliteBoardStore::Replay(std::string_view board, std::string_view name) {
+    SqliteReaderPool::Lease reader = replayReaders.Borrow();
+    SqliteStatement& query = reader.Query().Bind(1, board).Bind(2, name);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return query.Blob(0);
 }
 
 }  // namespace server

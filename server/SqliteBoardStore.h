@@ -18,7 +18,8 @@
 
 namespace server {
 
-// The boards in one SQLite file, the default store: embedded, nothing else to run. Submissions are
+// The boards in one SQLite file, the default store: embedded, nothing else to run. The replays of
+// verified entries are kept in a table of their own beside the entries. Submissions are
 // written one transaction at a time, each holding all that arrived meanwhile; fetches run side by
 // side with them and with each other; the log is checkpointed in the background.
 class SqliteBoardStore : public BoardStore {
@@ -30,10 +31,14 @@ public:
     SqliteBoardStore(const SqliteBoardStore&) = delete;
     SqliteBoardStore& operator=(const SqliteBoardStore&) = delete;
 
-    RankedEntry Submit(std::string_view board, std::string_view name, std::int32_t score) override;
+    using BoardStore::Submit;
+    RankedEntry Submit(std::string_view board, std::string_view name, std::int32_t score,
+                       std::string_view verifiedReplay) override;
     std::vector<RankedEntry> Top(std::string_view board, int limit) override;
-    // The file stays open from construction on, so there is nothing to reach.
-    void CheckReachable() override {}
+    std::optional<std::string> Replay(std::string_view board, std::string_view name) override;
+    // The file stays open from construction on; what can fail is a write, while another process
+    // holds the file's write lock, so this takes that lock for a moment.
+    void CheckReachable() override;
     // Kept in this process's memory: the SQLite store is meant for a single service process.
     std::unique_ptr<RateLimiter> MakeRateLimiter(int limit, std::chrono::milliseconds window) override;
 
@@ -43,12 +48,14 @@ private:
         std::string_view board;
         std::string_view name;
         std::int32_t score;
+        std::string_view replay;
         RankedEntry result{};
         std::exception_ptr error{};
         bool done = false;
     };
 
     void WriteBatch(const std::vector<PendingSubmission*>& batch);
+    void Write(const PendingSubmission& submission);
     static void FailBatch(const std::vector<PendingSubmission*>& batch, std::exception_ptr error);
     void RollBackIfOpen();
     void OpenConnection();
@@ -60,13 +67,17 @@ private:
     SqliteConnection connection;
     std::unique_ptr<SqliteStatement> begin;
     std::unique_ptr<SqliteStatement> commit;
+    std::unique_ptr<SqliteStatement> rollback;
     std::unique_ptr<SqliteStatement> upsert;
+    std::unique_ptr<SqliteStatement> dropReplay;
+    std::unique_ptr<SqliteStatement> keepReplay;
     std::unique_ptr<SqliteStatement> standing;
     // Held by every commit.
     std::mutex mutex;
     // After the statements and the lock, so it stops before the request connection closes.
     std::unique_ptr<SqliteCheckpointer> checkpointer;
     SqliteReaderPool readers;
+    SqliteReaderPool replayReaders;
     std::mutex queueMutex;
     std::condition_variable batchDone;
     std::vector<PendingSubmission*> queued;

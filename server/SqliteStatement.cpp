@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/StoreError.h"
+#include "server/StoreUnavailable.h"
 
 namespace server {
 
@@ -29,6 +30,13 @@ SqliteStatement& SqliteStatement::Start() {
 SqliteStatement& SqliteStatement::Bind(int parameter, std::string_view text) {
     if (sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) !=
         SQLITE_OK) {
+        Fail("cannot bind a value");
+    }
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindBlob(int parameter, std::string_view bytes) {
+    if (sqlite3_bind_blob64(statement, parameter, bytes.data(), bytes.size(), SQLITE_STATIC) != SQLITE_OK) {
         Fail("cannot bind a value");
     }
     return *this;
@@ -67,10 +75,30 @@ std::string SqliteStatement::Text(int column) const {
                 : std::string();
 }
 
+std::string SqliteStatement::Blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                 : std::string();
+}
+
+namespace {
+
+// Another process holding the file, or a full disk, passes; the client may retry later.
+bool IsPassing(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
+}
+
+}  // namespace
+
 void SqliteStatement::Fail(std::string_view doing) const {
     const char* file = sqlite3_db_filename(connection, "main");
-    throw StoreError("leaderboard database " + std::string(file ? file : "") + ": " + std::string(doing) +
-                     ": " + sqlite3_errmsg(connection));
+    const std::string message = "leaderboard database " + std::string(file ? file : "") + ": " +
+                                std::string(doing) + ": " + sqlite3_errmsg(connection);
+    if (IsPassing(sqlite3_extended_errcode(connection))) {
+        throw StoreUnavailable(message);
+    }
+    throw StoreError(message);
 }
 
 }  // namespace server

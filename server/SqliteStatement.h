@@ -23,12 +23,15 @@ public:
     // Binds parameter ?N (from 1). The text must stay alive until the statement is started again.
     SqliteStatement& Bind(int parameter, std::string_view text);
     SqliteStatement& Bind(int parameter, std::int64_t number);
+    // Binds the bytes as a blob, kept alive by the caller as a text is.
+    SqliteStatement& BindBlob(int parameter, std::string_view bytes);
     // Advances to the next row; false once there are no more.
     bool Step();
     // Steps until the statement is done, for statements that return no rows.
     void Run();
     std::int64_t Integer(int column) const;
     std::string Text(int column) const;
+    std::string Blob(int column) const;
 
 private:
     [[noreturn]] void Fail(std::string_view doing) const;

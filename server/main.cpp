@@ -84,9 +84,9 @@ std::unique_ptr<server::ReplayCheck> MakeReplayCheck(const server::ReplayCheck::
         throw std::runtime_error("--verify-replays: " + settings.gameProgram.string() +
                                  " is not a program this service can run");
     }
-    log.info(
-        "scores are admitted only with a replay that reaches them, played back by {} (at most {} s each)",
-        settings.gameProgram.string(), settings.timeLimit.count() / 1000);
+    log.info("replays sent with scores are played back by {} (at most {} s each); scores without one are {}",
+             settings.gameProgram.string(), settings.timeLimit.count() / 1000,
+             settings.requireVerified ? "refused" : "kept unverified");
     return std::make_unique<server::ReplayCheck>(settings);
 }
 
@@ -115,6 +115,81 @@ int Serve(const server::ServerSettings& settings, const server::StoreLocation& l
     return 0;
 }
 
+// What a browser sends as Origin: a scheme and a host with an optional port, nothing after them.
+CLI::Validator OriginRule() {
+    return CLI::Validator(
+        [](std::string& origin) -> std::string {
+            const bool web = origin.starts_with("http://") || origin.starts_with("https://");
+            const std::size_t hostStart = origin.find("//") + 2;
+            if (!web || origin.size() == hostStart || origin.find('/', hostStart) != std::string::npos) {
+                return "an origin is http://HOST[:PORT] or https://HOST[:PORT], not \"" + origin + "\"";
+            }
+            return {};
+        },
+        "ORIGIN");
+}
+
+// The limits on connections and requests, in milliseconds where they are times.
+struct Timeouts {
+    explicit Timeouts(const server::ServerSettings& settings)
+        : read(settings.readTimeout.count()),
+          head(settings.headTimeout.count()),
+          body(settings.bodyTimeout.count()) {}
+
+    void ApplyTo(server::ServerSettings& settings) const {
+        settings.readTimeout = std::chrono::milliseconds(read);
+        settings.headTimeout = std::chrono::milliseconds(head);
+        settings.bodyTimeout = std::chrono::milliseconds(body);
+    }
+
+    long read;
+    long head;
+    long body;
+};
+
+void AddLimitOptions(CLI::App& app, server::ServerSettings& settings, Timeouts& timeouts) {
+    const auto milliseconds = CLI::Range(1L, 600'000L);
+    app.add_option("--read-timeout-ms", timeouts.read,
+                   "Milliseconds a connection may stay idle between requests, or silent within one, before "
+                   "it is closed (the keep-alive idle timeout)")
+        ->check(milliseconds)
+        ->capture_default_str();
+    app.add_option("--head-timeout-ms", timeouts.head,
+                   "Milliseconds for a whole request line and header fields to arrive")
+        ->check(milliseconds)
+        ->capture_default_str();
+    app.add_option("--body-timeout-ms", timeouts.body,
+                   "Milliseconds for a whole request body to arrive once its head has, and for a reply to be "
+                   "taken")
+        ->check(milliseconds)
+        ->capture_default_str();
+    app.add_option("--max-head-bytes", settings.maxHeadBytes,
+                   "Bytes of request line and header fields together; a longer head gets 431")
+        ->check(CLI::Range(std::size_t{1024}, std::size_t{1024 * 1024}))
+        ->capture_default_str();
+    app.add_option("--max-body-bytes", settings.maxBodyBytes,
+                   "Bytes of request body read; a longer body gets 400 unread (a body without a replay is "
+                   "held to 4096 bytes whatever this says)")
+        ->check(CLI::Range(std::size_t{4096}, std::size_t{64 * 1024 * 1024}))
+        ->capture_default_str();
+    app.add_option("--max-connections-per-address", settings.maxConnectionsPerAddress,
+                   "Connections one client address may hold open; more are refused at once")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--max-connections", settings.maxConnections,
+                   "Connections open in all; more are refused at once")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--io-threads", settings.ioThreads,
+                   "Threads reading and writing every connection and answering its requests")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    app.add_option("--workers", settings.workerThreads,
+                   "Threads playing back the replays of submissions (with --verify-replays)")
+        ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +198,7 @@ int main(int argc, char** argv) {
     server::ServerSettings settings;
     std::string database;
     std::string store;
-    long readTimeoutMilliseconds = settings.readTimeout.count();
+    Timeouts timeouts(settings);
     app.add_option("--host", settings.host, "Address to listen on")->capture_default_str();
     app.add_option("--port", settings.port, "TCP port; 0 picks a free one")
         ->check(CLI::Range(0, 65535))
@@ -140,20 +215,23 @@ int main(int argc, char** argv) {
                    "Submissions admitted per client address per minute; 0 turns the limit off")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    app.add_option("--read-timeout-ms", readTimeoutMilliseconds,
-                   "Milliseconds a connection may stay silent before it is dropped")
-        ->check(CLI::Range(1L, 600'000L))
-        ->capture_default_str();
-    app.add_option("--workers", settings.workerThreads,
-                   "Threads serving connections; each kept-alive client holds one while connected")
-        ->check(CLI::Range(1, 4096))
-        ->capture_default_str();
+    AddLimitOptions(app, settings, timeouts);
+    app.add_option("--allow-origin", settings.allowedOrigins,
+                   "Let pages served from this origin (scheme://host[:port], as a browser names it) call the "
+                   "API; repeat for more; none by default")
+        ->check(OriginRule());
     server::ReplayCheck::Settings replaySettings;
     std::string gameProgram;
     int replayTimeLimitSeconds = 60;
-    app.add_option("--verify-replays", gameProgram,
-                   "Admit a score only with the replay of the run that reached it, played back by this "
-                   "jalanan program (the build the players run); off by default");
+    auto* verifyOption =
+        app.add_option("--verify-replays", gameProgram,
+                       "Check the replay sent with a score by playing it back with this jalanan program (the "
+                       "build the players run), admitting the score as verified only when the replay reaches "
+                       "it; off by default");
+    app.add_flag("--require-verified", replaySettings.requireVerified,
+                 "With --verify-replays: refuse a score sent without its replay instead of keeping it "
+                 "unverified")
+        ->needs(verifyOption);
     app.add_option("--replay-time-limit", replayTimeLimitSeconds,
                    "Seconds one replay may take to play back before it is refused")
         ->check(CLI::Range(1, 3600))
@@ -163,7 +241,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
-    settings.readTimeout = std::chrono::milliseconds(readTimeoutMilliseconds);
+    timeouts.ApplyTo(settings);
     replaySettings.gameProgram = gameProgram;
     replaySettings.timeLimit = std::chrono::seconds(replayTimeLimitSeconds);
 

@@ -1,15 +1,13 @@
 // The game's program: reads the command line, opens the window (or the offscreen frame), loads the
 // first scene and runs the loop until the player quits or a headless bound is reached. Every ride is
-// recorded as a replay; --replay plays one back instead.
+// recorded as a replay, and the ranking's runs can be watched; --replay plays one back instead.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <optional>
 
-#include "PrivateFolder.h"
 #include "ReplayPlayer.h"
-#include "RunRecorder.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Platform.h"
@@ -24,8 +22,11 @@
 #include "game/bot/AutoplayBot.h"
 #include "game/data/GameAssets.h"
 #include "game/leaderboard/LeaderboardConnection.h"
+#include "game/replay/GameRuns.h"
+#include "game/replay/PrivateFolder.h"
 #include "game/replay/ReplayFile.h"
 #include "game/sceneflow/GameScenes.h"
+#include "game/scenes/SceneDataError.h"
 #include "services/ads/HouseAds.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
 
@@ -113,7 +114,7 @@ int RunGame(const GameOptions& options) {
         player->RestoreSavedValues();
         runs = std::move(player);
     } else {
-        runs = std::make_unique<RunRecorder>(seed);
+        runs = std::make_unique<GameRuns>(seed);
     }
     services::ads::HouseAdsSettings adSettings;
     adSettings.seed = seed;
@@ -193,8 +194,11 @@ int main(int argc, char** argv) {
 
     try {
         return RunGame(options);
+    } catch (const SceneDataError&) {
+        // A damaged data file: its line is in the log already.
+        return 1;
     } catch (const std::exception& failure) {
-        // A scene that cannot be built (a damaged data file, say) stops the game with its reason.
+        // Anything else that keeps a scene from being built stops the game with its reason.
         engine::Log::Error(failure.what());
         return 1;
     }

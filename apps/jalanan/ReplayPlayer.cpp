@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/replay/BuildId.h"
 #include "game/replay/RecordedWindow.h"
 #include "game/replay/ReplayComparison.h"
 #include "game/replay/RunSavedValues.h"
@@ -15,6 +16,13 @@
 ReplayPlayer::ReplayPlayer(Replay replay, bool verify)
     : recorded(std::move(replay)), verify(verify), input(recorded.frames) {
     engine::Input::SetSource(&input);
+    // Played all the same: --verify tells whether this build still plays the run alike.
+    if (recorded.buildId != BuildId::Current()) {
+        engine::Log::Info(fmt::format(
+            "The replay was recorded by {}; this is build {}",
+            recorded.buildId.empty() ? std::string("a build that did not name itself") : "another build",
+            BuildId::Current()));
+    }
 }
 
 ReplayPlayer::~ReplayPlayer() {

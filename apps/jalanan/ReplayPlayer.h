@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "RunDriver.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayInput.h"
+#include "game/replay/RunDriver.h"
 #include "game/replay/RunSession.h"
 
 // Plays a recorded run back: the riding scene starts on the recorded seed and saved values, and each

@@ -5,15 +5,23 @@
 // (MixedAt5000: the latency at that load, counted from the moment each request was due, so a service
 // that falls behind shows it). Each runs against every store: SQLite and Redis with the service in
 // this process, and Redis behind one and behind two service programs (the clients split between the
-// two). Every run starts on a fresh board of a hundred entries, so its numbers do not depend on the
-// runs before it. Reports requests per second (items_per_second) and the median and 99th-percentile
-// latency of one request over the requests of all clients together.
+// two). The two mixes run again while a crowd of 1000 slow clients holds connections open, each
+// sending its request head a byte a second (...WithSlowClients, on the services in this process). Every run
+// starts on a fresh board of a hundred entries, so its numbers do not depend on the runs before it. Reports
+// requests per second (items_per_second) and the median and 99th-percentile latency of one request over the
+// requests of all clients together.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <spdlog/sinks/null_sink.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -61,6 +69,79 @@ private:
     std::unique_ptr<server::BoardStore> store;
     std::unique_ptr<server::LeaderboardServer> server;
     int port = 0;
+};
+
+// Clients that each hold a connection open by sending a request head a byte at a time, one byte a
+// second per client, and connect again whenever the service closes them. They come from 20 loopback
+// addresses, as a crowd would, not one.
+class SlowCrowd {
+public:
+    SlowCrowd(int port, int size)
+        : port(port), sockets(static_cast<std::size_t>(size), -1), sent(sockets.size()) {
+        for (std::size_t index = 0; index < sockets.size(); ++index) {
+            Open(index);
+        }
+        trickling = std::thread([this] { Trickle(); });
+    }
+    ~SlowCrowd() {
+        stopping = true;
+        trickling.join();
+        for (const int socket : sockets) {
+            if (socket >= 0) {
+                close(socket);
+            }
+        }
+    }
+    SlowCrowd(const SlowCrowd&) = delete;
+    SlowCrowd& operator=(const SlowCrowd&) = delete;
+
+private:
+    static constexpr std::string_view head =
+        "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+
+    void Open(std::size_t index) {
+        if (sockets[index] >= 0) {
+            close(sockets[index]);
+        }
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 0x200 + static_cast<std::uint32_t>(index % 20));
+        bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        sockets[index] = socket;
+        sent[index] = 0;
+    }
+
+    void Trickle() {
+        while (!stopping) {
+            const Clock::time_point next = Clock::now() + std::chrono::seconds(1);
+            for (std::size_t index = 0; index < sockets.size() && !stopping; ++index) {
+                char ignored[256];
+                const bool closed = recv(sockets[index], ignored, sizeof ignored, MSG_DONTWAIT) == 0;
+                const char byte = head[sent[index] % head.size()];
+                if (closed || send(sockets[index], &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+                    if (closed || (errno != EAGAIN && errno != EINPROGRESS)) {
+                        Open(index);
+                    }
+                    continue;
+                }
+                ++sent[index];
+            }
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    int port;
+    std::vector<int> sockets;
+    std::vector<std::size_t> sent;
+    std::atomic<bool> stopping{false};
+    std::thread trickling;
 };
 
 // Where a benchmark sends its requests: client thread i uses ports[i % ports.size()].
@@ -114,7 +195,11 @@ class SharedRun {
 public:
     // A board no run has used yet, holding a hundred entries, so every fetch returns a hundred rows.
     // False when the service refuses them.
-    bool Prepare(const Target& target, int threads) {
+    bool Prepare(const Target& target, int threads, int slowClients) {
+        crowd.reset();
+        if (slowClients > 0) {
+            crowd = std::make_unique<SlowCrowd>(target.ports.front(), slowClients);
+        }
         // Counted over every run, as the Redis runs all share one Redis.
         static long boardsUsed = 0;
         boardPath = fmt::format("/api/boards/{:064x}/entries", ++boardsUsed);
@@ -151,8 +236,11 @@ public:
         return ::Percentile(std::move(all), fraction);
     }
 
+    void Finish() { crowd.reset(); }
+
 private:
     bool ready = false;
+    std::unique_ptr<SlowCrowd> crowd;
     std::string boardPath;
     std::vector<std::vector<double>> microseconds;
 };
@@ -164,6 +252,8 @@ struct Load {
     Request request;
     std::vector<int> clients;
     double requestsPerSecond = 0.0;
+    // Slow clients holding connections open meanwhile.
+    int slowClients = 0;
 };
 
 // When a paced client's next request is due: the clients take turns evenly, so together they send
@@ -199,7 +289,7 @@ private:
 void RunRequests(benchmark::State& state, const Target& target, const Load& load, SharedRun& run) {
     const int thread = state.thread_index();
     if (thread == 0) {
-        run.Prepare(target, state.threads());
+        run.Prepare(target, state.threads(), load.slowClients);
     }
     httplib::Client client = ClientFor(target.ports[static_cast<std::size_t>(thread) % target.ports.size()]);
     // Opens the connection before the clock starts, as a client that has been talking for a while has.
@@ -218,6 +308,9 @@ void RunRequests(benchmark::State& state, const Target& target, const Load& load
         run.Record(thread, std::chrono::duration<double, std::micro>(Clock::now() - due).count());
         failed = !result || result->status != 200;
     }
+    if (thread == 0) {
+        run.Finish();
+    }
     if (failed || !run.Ready()) {
         state.SkipWithError(failed ? "a request failed" : "the board could not be prepared");
         return;
@@ -229,13 +322,22 @@ void RunRequests(benchmark::State& state, const Target& target, const Load& load
     }
 }
 
+constexpr int slowCrowdSize = 1000;
+
 void Register(const std::vector<Target>& targets) {
-    static const std::vector<Load> loads = {{"Submit", Submit, clientCounts},
-                                            {"Fetch", Fetch, clientCounts},
-                                            {"Mixed", Mixed, clientCounts},
-                                            {"MixedAt5000", Mixed, {64}, 5000.0}};
+    static const std::vector<Load> loads = {
+        {"Submit", Submit, clientCounts},
+        {"Fetch", Fetch, clientCounts},
+        {"Mixed", Mixed, clientCounts},
+        {"MixedAt5000", Mixed, {64}, 5000.0},
+        {"MixedWithSlowClients", Mixed, {64}, 0.0, slowCrowdSize},
+        {"MixedAt5000WithSlowClients", Mixed, {64}, 5000.0, slowCrowdSize}};
     for (const Load& load : loads) {
         for (const Target& target : targets) {
+            // The crowd comes from this process, so only the services in it are measured under it.
+            if (load.slowClients > 0 && target.name.find("process") != std::string::npos) {
+                continue;
+            }
             auto run = std::make_shared<SharedRun>();
             for (const int clients : load.clients) {
                 benchmark::RegisterBenchmark((load.name + "/" + target.name).c_str(),

@@ -15,6 +15,10 @@ struct AppOptions {
     bool headless = false;
     // Where to save the last frame as PNG when the run ends; empty saves nothing.
     std::string screenshotPath;
+    // Every screenshotEvery-th frame is saved as screenshotFolder/frame-NNNNNN.png, NNNNNN its number
+    // counted from 1, so a run can be looked at as a strip; 0 saves none.
+    int screenshotEvery = 0;
+    std::string screenshotFolder;
     // Stop after this many frames; 0 runs until quit.
     int frames = 0;
     // Stop after this much game-loop time in seconds; 0 runs until quit.
@@ -28,8 +32,8 @@ struct AppOptions {
     int windowHeight = 960;
 };
 
-// Adds the engine's options (--headless, --screenshot, --frames, --seconds, --data-dir, --assets-dir)
-// to a command line, so a program can add its own beside them.
+// Adds the engine's options (--headless, --screenshot, --screenshot-every, --frames, --seconds,
+// --data-dir, --assets-dir) to a command line, so a program can add its own beside them.
 void AddAppOptions(CLI::App& commandLine, AppOptions& options);
 
 // Reads the engine's options alone. Answers nothing to go on, or the exit code to stop with at once

@@ -1,6 +1,10 @@
 #include "engine/app/GameLoop.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <system_error>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -66,6 +70,29 @@ bool SaveScreenshot(RenderBackend& backend, const std::string& path) {
     return true;
 }
 
+bool SavesFrame(const AppOptions& options, int frameNumber) {
+    return options.screenshotEvery > 0 && frameNumber % options.screenshotEvery == 0;
+}
+
+std::string FramePath(const AppOptions& options, int frameNumber) {
+    return (std::filesystem::path(options.screenshotFolder) / fmt::format("frame-{:06}.png", frameNumber))
+        .string();
+}
+
+bool MakeFrameFolder(const AppOptions& options) {
+    if (options.screenshotEvery <= 0) {
+        return true;
+    }
+    std::error_code failure;
+    std::filesystem::create_directories(options.screenshotFolder, failure);
+    if (failure) {
+        Log::Error(fmt::format("Cannot make the folder {} for the frames ({})", options.screenshotFolder,
+                               failure.message()));
+        return false;
+    }
+    return true;
+}
+
 // One pass of the loop at a time, so the browser can call it from its own frame loop.
 class LoopPass {
 public:
@@ -105,10 +132,15 @@ public:
             }
             checkedScene = &scene;
         }
-        // Offscreen frames are seen only when saved, so only the last one is drawn (in Finish).
-        if (!platform.headless()) {
+        // Offscreen frames are seen only when saved, so only those are drawn: the strip's, and the
+        // last one (in Finish).
+        const bool savesFrame = SavesFrame(options, framesRun + 1);
+        if (!platform.headless() || savesFrame) {
             scene.Service<RenderService>().Render(platform.backend());
             platform.backend().Present();
+        }
+        if (savesFrame && !SaveScreenshot(platform.backend(), FramePath(options, framesRun + 1))) {
+            return Outcome::failed;
         }
         ++framesRun;
         secondsRun += seconds;
@@ -169,6 +201,9 @@ private:
 // runtime exits with the game's code.
 int RunGameLoop(Platform& platform, const AppOptions& options, const std::function<void(float)>& frame,
                 const std::function<Scene&()>& currentScene) {
+    if (!MakeFrameFolder(options)) {
+        return 1;
+    }
     static LoopPass* pass = new LoopPass(platform, options, frame, currentScene);
     emscripten_set_main_loop(
         [] {
@@ -184,6 +219,9 @@ int RunGameLoop(Platform& platform, const AppOptions& options, const std::functi
 #else
 int RunGameLoop(Platform& platform, const AppOptions& options, const std::function<void(float)>& frame,
                 const std::function<Scene&()>& currentScene) {
+    if (!MakeFrameFolder(options)) {
+        return 1;
+    }
     LoopPass pass(platform, options, frame, currentScene);
     LoopPass::Outcome outcome = LoopPass::Outcome::goOn;
     while (outcome == LoopPass::Outcome::goOn) {

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -37,7 +38,9 @@ void Time::Reset() {
 }
 
 void Time::BeginFrame(float realSeconds) {
-    unscaledDeltaTime = std::max(realSeconds, 0.0f);
+    // A frame length that is not a finite, non-negative number (a damaged replay, a broken clock)
+    // counts as a frame of no length, so no clock turns NaN or runs backwards.
+    unscaledDeltaTime = std::isfinite(realSeconds) && realSeconds > 0.0f ? realSeconds : 0.0f;
     deltaTime = std::min(unscaledDeltaTime, maximumDeltaTime) * std::max(timeScale, 0.0f);
     gameClock += deltaTime;
     levelClock += deltaTime;

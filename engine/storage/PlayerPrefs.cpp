@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,10 @@ struct PrefsState {
     std::filesystem::path file;
     PrefsDatabase database;
     PrefValues values;
+    // Keys whose last change could not be committed: memory holds the newer value.
+    std::set<std::string, std::less<>> unsaved;
+    // Deleting every key failed: the file holds values the session no longer has.
+    bool fileHoldsDeleted = false;
 };
 
 PrefsState& State() {
@@ -102,6 +107,11 @@ void OpenFile(PrefsState& state, const std::filesystem::path& file) {
                         file.string(), reason, target.string()));
         result = state.database.Open(file, state.values);
     }
+    if (result == PrefsDatabase::OpenResult::ReadOnly) {
+        Log::Error(fmt::format("PlayerPrefs: cannot write the file {} ({}); its values were read and {}",
+                               file.string(), state.database.lastError(), keptInMemory));
+        return;
+    }
     if (result != PrefsDatabase::OpenResult::Opened) {
         KeepInMemory("file", file, state.database.lastError());
         return;
@@ -126,10 +136,23 @@ void ReportLostChange(const PrefsState& state, std::string_view change) {
                     change, state.file.string(), state.database.lastError()));
 }
 
+void MarkSaved(PrefsState& state, std::string_view key, bool saved) {
+    const auto found = state.unsaved.find(key);
+    if (saved && found != state.unsaved.end()) {
+        state.unsaved.erase(found);
+    } else if (!saved && found == state.unsaved.end()) {
+        state.unsaved.emplace(key);
+    }
+}
+
 void Store(std::string_view key, PrefValue value) {
     PrefsState& state = OpenState();
-    if (state.database.IsOpen() && !state.database.Write(key, value)) {
-        ReportLostChange(state, fmt::format("save \"{}\"", key));
+    if (state.database.IsOpen()) {
+        const bool saved = state.database.Write(key, value);
+        if (!saved) {
+            ReportLostChange(state, fmt::format("save \"{}\"", key));
+        }
+        MarkSaved(state, key, saved);
     }
     auto found = state.values.find(key);
     if (found != state.values.end()) {
@@ -139,9 +162,33 @@ void Store(std::string_view key, PrefValue value) {
     }
 }
 
+// Another copy of the game (a second window) may have written the key since this one read it, so a
+// read asks the file. Memory answers while it holds a change the file lacks, or when the file
+// cannot be read.
+void Refresh(PrefsState& state, std::string_view key) {
+    if (!state.database.IsOpen() || state.fileHoldsDeleted || state.unsaved.contains(key)) {
+        return;
+    }
+    std::optional<PrefValue> stored;
+    if (!state.database.Read(key, stored)) {
+        return;
+    }
+    const auto found = state.values.find(key);
+    if (!stored) {
+        if (found != state.values.end()) {
+            state.values.erase(found);
+        }
+    } else if (found != state.values.end()) {
+        found->second = std::move(*stored);
+    } else {
+        state.values.emplace(std::string(key), std::move(*stored));
+    }
+}
+
 template <class T>
 const T* Find(std::string_view key) {
-    const PrefsState& state = OpenState();
+    PrefsState& state = OpenState();
+    Refresh(state, key);
     const auto found = state.values.find(key);
     return found == state.values.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -162,6 +209,8 @@ void PlayerPrefs::Close() {
     PrefsState& state = State();
     state.database.Close();
     state.values.clear();
+    state.unsaved.clear();
+    state.fileHoldsDeleted = false;
     state.file.clear();
     state.opened = false;
 }
@@ -171,14 +220,19 @@ std::filesystem::path PlayerPrefs::FilePath() {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    const PrefsState& state = OpenState();
+    PrefsState& state = OpenState();
+    Refresh(state, key);
     return state.values.find(key) != state.values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     PrefsState& state = OpenState();
-    if (state.database.IsOpen() && !state.database.Erase(key)) {
-        ReportLostChange(state, fmt::format("delete \"{}\"", key));
+    if (state.database.IsOpen()) {
+        const bool saved = state.database.Erase(key);
+        if (!saved) {
+            ReportLostChange(state, fmt::format("delete \"{}\"", key));
+        }
+        MarkSaved(state, key, saved);
     }
     const auto found = state.values.find(key);
     if (found != state.values.end()) {
@@ -188,8 +242,13 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
     PrefsState& state = OpenState();
-    if (state.database.IsOpen() && !state.database.EraseAll()) {
-        ReportLostChange(state, "delete every key");
+    if (state.database.IsOpen()) {
+        const bool saved = state.database.EraseAll();
+        if (!saved) {
+            ReportLostChange(state, "delete every key");
+        }
+        state.fileHoldsDeleted = !saved;
+        state.unsaved.clear();
     }
     state.values.clear();
 }

@@ -9,7 +9,8 @@ namespace engine {
 // The game's saved values: string keys holding an integer, a float or a string, kept in one SQLite
 // file in the user's data folder (or the folder given to SetDataDirectory / Open). The file is
 // opened on first use. Every Set is committed to disk before it returns, so a crash or a kill
-// right after it loses nothing.
+// right after it loses nothing. Every read asks the file, so what another copy of the game (a
+// second window on the same data folder) wrote meanwhile is seen.
 //
 // Values keep the type they were written with: reading a key with another type's getter answers
 // that getter's default, although HasKey reports the key. Writing a key with another type's setter
@@ -17,8 +18,8 @@ namespace engine {
 //
 // Failures never stop the game: a file that is not a readable database is moved aside as
 // "<file>.corrupt-<timestamp>" and a fresh store starts; when the folder or the file cannot be
-// written, values live in memory for the rest of the session. Each case writes an error line
-// naming the file or folder. Main thread only.
+// written, values live in memory for the rest of the session, starting from what a read-only file
+// holds. Each case writes an error line naming the file or folder. Main thread only.
 class PlayerPrefs {
 public:
     // Name of the store file inside the data folder.

@@ -30,6 +30,7 @@ constexpr const char* journalModeSql = "PRAGMA journal_mode=WAL";
 constexpr const char* createTableSql =
     "CREATE TABLE IF NOT EXISTS player_prefs (name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 constexpr const char* selectAllSql = "SELECT name, kind, value FROM player_prefs";
+constexpr const char* selectOneSql = "SELECT kind, value FROM player_prefs WHERE name = ?1";
 constexpr const char* upsertSql =
     "INSERT INTO player_prefs (name, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (name) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -58,6 +59,23 @@ void BindValue(sqlite3_stmt* statement, int parameter, const PrefValue& value) {
     }
 }
 
+// The value of a row whose kind and value sit in these columns; nothing for a kind we do not know.
+std::optional<PrefValue> ColumnValue(sqlite3_stmt* statement, int kindColumn) {
+    const int valueColumn = kindColumn + 1;
+    switch (sqlite3_column_int(statement, kindColumn)) {
+        case intKind:
+            return sqlite3_column_int(statement, valueColumn);
+        case floatKind:
+            return sqlite3_column_type(statement, valueColumn) == SQLITE_NULL
+                       ? std::numeric_limits<float>::quiet_NaN()
+                       : static_cast<float>(sqlite3_column_double(statement, valueColumn));
+        case stringKind:
+            return ColumnText(statement, valueColumn);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 PrefsDatabase::~PrefsDatabase() {
@@ -74,7 +92,7 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
         return Fail();
     }
     const OpenResult result = Prepare(loaded);
-    if (result != OpenResult::Opened) {
+    if (result != OpenResult::Opened && result != OpenResult::ReadOnly) {
         loaded.clear();
     }
     return result;
@@ -87,28 +105,47 @@ PrefsDatabase::OpenResult PrefsDatabase::Prepare(PrefValues& loaded) {
     // synchronous=FULL the log is synced at every commit, so a committed value survives a power cut
     // or an OS crash, not only a killed process (NORMAL would only promise the latter). Writes come
     // at the pace of a player's taps, so one sync per commit costs nothing that matters.
-    const bool ready = IsIntact() && Execute(createTableSql) && LoadAll(loaded) && Execute(journalModeSql) &&
-                       Execute("PRAGMA synchronous=FULL") && PrepareStatement(upsertSql, upsert) &&
-                       PrepareStatement(eraseSql, erase) && PrepareStatement(eraseAllSql, eraseAll);
-    if (!ready) {
+    if (!IsIntact() || !Execute(createTableSql) || !LoadAll(loaded)) {
         return Fail();
     }
-    // A file the OS will not let us write opens read-only; every later Set would fail.
+    // A file the OS will not let us write opens read-only: what it holds is kept, but every later
+    // Set would fail, so the values live in memory from here on.
     if (sqlite3_db_readonly(connection, "main") == 1) {
+        Close();
         lastCode = SQLITE_READONLY;
         error = "the file is read-only";
+        return OpenResult::ReadOnly;
+    }
+    const bool ready = Execute(journalModeSql) && Execute("PRAGMA synchronous=FULL") &&
+                       PrepareStatement(upsertSql, upsert) && PrepareStatement(eraseSql, erase) &&
+                       PrepareStatement(eraseAllSql, eraseAll) && PrepareStatement(selectOneSql, selectOne);
+    if (!ready) {
         return Fail();
     }
     return OpenResult::Opened;
 }
 
 void PrefsDatabase::Close() {
-    for (sqlite3_stmt** statement : {&upsert, &erase, &eraseAll}) {
+    for (sqlite3_stmt** statement : {&upsert, &erase, &eraseAll, &selectOne}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
     sqlite3_close_v2(connection);
     connection = nullptr;
+}
+
+bool PrefsDatabase::Read(std::string_view key, std::optional<PrefValue>& value) {
+    BindText(selectOne, 1, key);
+    const int code = sqlite3_step(selectOne);
+    value.reset();
+    if (code == SQLITE_ROW) {
+        value = ColumnValue(selectOne, 0);
+    } else if (code != SQLITE_DONE) {
+        Remember(code);
+    }
+    sqlite3_reset(selectOne);
+    sqlite3_clear_bindings(selectOne);
+    return code == SQLITE_ROW || code == SQLITE_DONE;
 }
 
 bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
@@ -162,21 +199,8 @@ bool PrefsDatabase::LoadAll(PrefValues& loaded) {
     }
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key = ColumnText(select, 0);
-        switch (sqlite3_column_int(select, 1)) {
-            case intKind:
-                loaded[std::move(key)] = sqlite3_column_int(select, 2);
-                break;
-            case floatKind:
-                loaded[std::move(key)] = sqlite3_column_type(select, 2) == SQLITE_NULL
-                                             ? std::numeric_limits<float>::quiet_NaN()
-                                             : static_cast<float>(sqlite3_column_double(select, 2));
-                break;
-            case stringKind:
-                loaded[std::move(key)] = ColumnText(select, 2);
-                break;
-            default:
-                break;
+        if (std::optional<PrefValue> value = ColumnValue(select, 1)) {
+            loaded[ColumnText(select, 0)] = std::move(*value);
         }
     }
     if (code != SQLITE_DONE) {

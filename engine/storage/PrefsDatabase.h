@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ public:
     enum class OpenResult {
         Opened,       // ready; the stored values were loaded
         Damaged,      // the file is not a database of ours, or its pages are corrupt
+        ReadOnly,     // the stored values were loaded, but the file cannot be written
         Unavailable,  // the file cannot be created, or cannot be opened for writing
     };
 
@@ -25,11 +27,15 @@ public:
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
     ~PrefsDatabase();
 
-    // Opens or creates the file and fills loaded with its values. On failure nothing stays open.
+    // Opens or creates the file and fills loaded with its values. On failure nothing stays open, and
+    // loaded stays empty unless the file could be read (ReadOnly).
     OpenResult Open(const std::filesystem::path& file, PrefValues& loaded);
     void Close();
     bool IsOpen() const { return connection != nullptr; }
 
+    // Reads one key as the file holds it now, another copy of the game's writes included: value is
+    // empty for an absent key. Answers whether the file could be read; lastError() tells why not.
+    bool Read(std::string_view key, std::optional<PrefValue>& value);
     // Each answers whether the change is committed; lastError() tells why not.
     bool Write(std::string_view key, const PrefValue& value);
     bool Erase(std::string_view key);
@@ -52,6 +58,7 @@ private:
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
+    sqlite3_stmt* selectOne = nullptr;
     int lastCode = 0;
     bool integrityFailed = false;
     std::string error;

@@ -9,6 +9,7 @@
 #include "game/bot/BotTap.h"
 #include "game/interface/InterfaceManager.h"
 #include "game/menu/CanvasMenuManager.h"
+#include "game/replay/ReplayWatch.h"
 #include "game/run/GameManager.h"
 
 using engine::SceneObject;
@@ -66,6 +67,10 @@ void SessionBot::ReadFrame(engine::InputFrame& frame) {
 }
 
 SessionBot::Screen SessionBot::Look() const {
+    // A watched run plays by itself; the bot watches it to the end.
+    if (ReplayWatch::IsWatching()) {
+        return Screen::Waiting;
+    }
     if (marks.IsAdOnScreen()) {
         return Screen::FullScreenAd;
     }
@@ -136,6 +141,9 @@ void SessionBot::PlayOrReadRanking() {
     }
     if (rankingDue) {
         Tap(SessionMarks::IfShown(marks.rankingButton));
+        return;
+    }
+    if (habits.maxRuns > 0 && runs >= habits.maxRuns) {
         return;
     }
     if (TapAndLeave(SessionMarks::IfShown(marks.playButton))) {

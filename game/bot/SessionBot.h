@@ -19,9 +19,10 @@ class GameManager;
 // menu, rides each run with the autoplay bot (which also answers the upgrade offers), closes the
 // interstitial once it may, revives through the rewarded ad watched until its reward is earned, goes
 // back to the menu after the last game over of a run, opens the ranking there, reads it, goes back
-// and plays again. Each tap comes once the screen has been seen for a moment, as a player reads it
-// first. Installed as the input source (engine::Input::SetSource) for the scene manager's active
-// scene; with the same seed and the same frames it plays the same session.
+// and plays again. A run being watched (ReplayWatch) it watches to its end. Each tap comes once the screen
+// has been seen for a moment, as a player reads it first. Installed as the input source
+// (engine::Input::SetSource) for the scene manager's active scene; with the same seed and the same frames it
+// plays the same session.
 class SessionBot : public engine::InputSource {
 public:
     struct Habits {
@@ -35,6 +36,8 @@ public:
         // lowest, the bot turns the health down to it there (in builds that have the panel): a short
         // run on purpose. 0 never does.
         int shortRunFromWave = 0;
+        // Runs the bot starts from the menu; past them it stays on the main menu. 0 plays on for ever.
+        int maxRuns = 0;
     };
 
     SessionBot(std::uint64_t seed, Habits habits);

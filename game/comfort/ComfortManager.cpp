@@ -49,5 +49,6 @@ void ComfortManager::ApplyFlash() {
 void ComfortManager::ApplyStick() {
     if (Joystick* stick = scene().FindObjectOfType<Joystick>()) {
         stick->stickScale = current.StickScale();
+        stick->followsDrag = current.steering == ComfortSettings::Steering::drag;
     }
 }

@@ -6,9 +6,9 @@
 #include "game/comfort/ComfortSettings.h"
 
 // Puts the player's comfort settings on the riding scene: whether the camera shakes, how strong the
-// hurt flash shows, how large the touch stick is. The saved settings go on when the scene starts;
-// Apply puts others on at once. The designed values are kept, so settings never compound and the
-// defaults leave the scene as designed.
+// hurt flash shows, how large the touch stick is and how a drag steers. The saved settings go on
+// when the scene starts; Apply puts others on at once. The designed values are kept, so settings
+// never compound and the defaults leave the scene as designed.
 class ComfortManager : public engine::Component {
 public:
     // Before the first frame: the saved settings.

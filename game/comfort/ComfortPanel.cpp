@@ -52,6 +52,11 @@ void ComfortPanel::NextStickSize() {
     SaveAndShow();
 }
 
+void ComfortPanel::NextSteering() {
+    current.steering = ComfortSettings::NextSteering(current.steering);
+    SaveAndShow();
+}
+
 void ComfortPanel::SaveAndShow() {
     if (SaveDataManager* saved = SaveDataManager::Ins()) {
         current.Save(*saved);
@@ -63,4 +68,5 @@ void ComfortPanel::Show() const {
     ShowSwitch(buttonScreenShake, current.screenShake);
     ShowSwitch(buttonReduceFlash, current.reduceFlash);
     ShowOnButton(buttonStickSize, ComfortSettings::StickSizeName(current.stickSize), true);
+    ShowOnButton(buttonSteering, ComfortSettings::SteeringName(current.steering), true);
 }

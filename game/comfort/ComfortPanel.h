@@ -8,14 +8,15 @@ class Button;
 }  // namespace engine
 
 // The comfort rows of the menu's settings panel: screen shake on or off, the dimmer hurt flash on or
-// off, and the touch stick's size. Each tap changes one setting, saves it at once and shows the new
-// value on its button (teal for on, coral for off).
+// off, the touch stick's size, and the steering (stick or drag). Each tap changes one setting, saves it at
+// once and shows the new value on its button (teal for on, coral for off).
 class ComfortPanel : public engine::Component {
 public:
-    // The three buttons, each showing its setting's value on its label (designer inputs).
+    // The four buttons, each showing its setting's value on its label (designer inputs).
     engine::Button* buttonScreenShake = nullptr;
     engine::Button* buttonReduceFlash = nullptr;
     engine::Button* buttonStickSize = nullptr;
+    engine::Button* buttonSteering = nullptr;
 
     // Before the first frame: the saved settings on the buttons.
     void Start() override;
@@ -24,6 +25,7 @@ public:
     void ToggleScreenShake();
     void ToggleReduceFlash();
     void NextStickSize();
+    void NextSteering();
 
     static constexpr const char* onLabel = "NYALA";
     static constexpr const char* offLabel = "MATI";

@@ -14,6 +14,9 @@ struct StickSizeLook {
 // Indexed by the saved number of the size.
 constexpr std::array<StickSizeLook, 3> stickSizes{{{0.75f, "KECIL"}, {1.0f, "SEDANG"}, {1.35f, "BESAR"}}};
 
+// Indexed by the saved number of the steering.
+constexpr std::array<const char*, 2> steeringNames{"STIK", "GESER"};
+
 constexpr float reducedFlashOpacity = 1.0f / 3.0f;
 
 const StickSizeLook& LookOf(ComfortSettings::StickSize size) {
@@ -34,6 +37,10 @@ ComfortSettings ComfortSettings::Load(const SaveDataManager& saved) {
     if (size >= 0 && size < static_cast<int>(stickSizes.size())) {
         settings.stickSize = static_cast<StickSize>(size);
     }
+    const int steering = saved.CheckSteering() ? saved.GetSteering() : static_cast<int>(Steering::stick);
+    if (steering >= 0 && steering < static_cast<int>(steeringNames.size())) {
+        settings.steering = static_cast<Steering>(steering);
+    }
     return settings;
 }
 
@@ -41,6 +48,7 @@ void ComfortSettings::Save(SaveDataManager& saved) const {
     saved.SetScreenShake(screenShake);
     saved.SetReduceFlash(reduceFlash);
     saved.SetStickSize(static_cast<int>(stickSize));
+    saved.SetSteering(static_cast<int>(steering));
 }
 
 float ComfortSettings::StickScale() const {
@@ -57,4 +65,12 @@ ComfortSettings::StickSize ComfortSettings::NextStickSize(StickSize size) {
 
 std::string ComfortSettings::StickSizeName(StickSize size) {
     return LookOf(size).name;
+}
+
+ComfortSettings::Steering ComfortSettings::NextSteering(Steering steering) {
+    return steering == Steering::stick ? Steering::drag : Steering::stick;
+}
+
+std::string ComfortSettings::SteeringName(Steering steering) {
+    return steeringNames[static_cast<size_t>(steering)];
 }

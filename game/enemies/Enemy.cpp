@@ -11,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/enemies/EnemyExplosion.h"
 #include "game/enemies/EnemyScriptObj.h"
+#include "game/enemies/KillEffects.h"
 #include "game/pools/PoolManager.h"
 #include "game/pools/PoolingObjectsBullet.h"
 #include "game/run/GameManager.h"
@@ -154,9 +155,11 @@ void Enemy::DeactiveObject() {
         pools->SpawnEnemyDieParticle(position);
     }
     GameManager* game = GameManager::Ins();
-    if (game && !game->isGameOver && enemyObj) {
+    const bool pays = game && !game->isGameOver && enemyObj;
+    if (pays) {
         game->AddMoney(enemyObj->enemyValueMoney, position);
     }
+    ShowKill(position, pays ? enemyObj->enemyValueMoney : 0);
     if (enemyObj && enemyObj->isPlayerHaveCircleBullet) {
         ClearRingTrails();
     }
@@ -165,6 +168,15 @@ void Enemy::DeactiveObject() {
     }
     DropPowerUp();
     gameObject().SetActive(false);
+}
+
+void Enemy::ShowKill(engine::Vec3 position, int paid) const {
+    KillEffects* effects = KillEffects::Ins();
+    if (!effects) {
+        return;
+    }
+    const auto* picture = GetComponent<engine::SpriteRenderer>();
+    effects->Burst(position.XY(), picture ? picture->DrawnSize() : engine::Vec2{1.0f, 1.0f}, paid);
 }
 
 void Enemy::ClearRingTrails() {

@@ -69,6 +69,8 @@ private:
     void ShowHealthBar(int health, int maxHealth);
     void ActivateRing();
     void ClearRingTrails();
+    // The kill's burst of fire, debris and smoke, and the coins of what it paid (only looks).
+    void ShowKill(engine::Vec3 position, int paid) const;
     void DropPowerUp();
     void FireVolley();
     void PlayEffect(const engine::AudioClip* clip);

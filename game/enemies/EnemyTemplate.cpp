@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Animator.h"
+#include "game/ambience/NightGlow.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyExplosion.h"
 #include "game/enemies/EnemyScriptObj.h"
@@ -31,6 +32,15 @@ constexpr int ringTrailSortingOrder = enemySortingOrder - 1;
 constexpr int ringTrailSegments = 6;
 constexpr float barWidth = 2.4f;
 constexpr float barHeight = 0.28f;
+// The hit flash over the vehicle, under its health bar, drawn after the vehicle (nearer the camera).
+constexpr int flashSortingOrder = enemySortingOrder;
+constexpr float flashDepth = 0.02f;
+// The headlight cone lies on the road, under everything that rides on it (as the player's does).
+constexpr int headlightSortingOrder = 3;
+constexpr float nightGlowStrength = 0.4f;
+constexpr float hitFlashSeconds = 0.18f;
+const engine::Rgba hitFlashBright{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Rgba hitFlashGone{1.0f, 1.0f, 1.0f, 0.0f};
 // Muzzles sit clear of the body, so a new bullet does not start inside its own enemy.
 constexpr float muzzleClearance = 0.8f;
 
@@ -105,13 +115,52 @@ void AddExplosion(engine::Scene& scene, SceneObject& enemy, int burstDirections)
     enemy.AddComponent<EnemyExplosion>().expDirParent = &directions.transform();
 }
 
-void AddHitFlash(SceneObject& enemy, engine::SpriteRenderer& sprite) {
+// A hit lights the vehicle up white for a moment: an additive copy of its picture over it, fading
+// out. Only a look; the body, its size and its collider stay as they are.
+void AddHitFlash(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look) {
+    SceneObject& flashObject = Child(scene, "hit flash", enemy, {0.0f, 0.0f, -flashDepth});
+    auto& flash = flashObject.AddComponent<engine::SpriteRenderer>(engine::Sprite{look.sprite, look.size});
+    flash.sortingOrder = flashSortingOrder;
+    flash.additive = true;
+    flash.color = hitFlashGone;
+    flash.enabled = false;
     auto& animator = enemy.AddComponent<engine::Animator>();
     animator.useUnscaledTime = false;
     animator.AddState("hit")
-        .Over(0.2f, engine::Ease::OutQuad)
-        .Color({1.0f, 0.35f, 0.35f, 1.0f}, engine::Rgba::White(),
-               [&sprite](engine::Rgba colour) { sprite.color = colour; });
+        .Over(hitFlashSeconds, engine::Ease::InQuad)
+        .Color(hitFlashBright, hitFlashGone, [&flash](engine::Rgba colour) {
+            flash.color = colour;
+            flash.enabled = colour.a > 0.0f;
+        });
+}
+
+engine::SpriteRenderer& AddGlowSprite(SceneObject& object, const std::string& picture, Vec2 size,
+                                      int sortingOrder, float strength) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::Sprite{picture, size});
+    sprite.sortingOrder = sortingOrder;
+    sprite.additive = true;
+    sprite.enabled = false;
+    object.AddComponent<NightGlow>().strength = strength;
+    return sprite;
+}
+
+// At night a vehicle lights up from within (so a navy car stays brighter than the dark road), its
+// headlights throw a cone down the road ahead of it, and its tail-lights show at its back.
+void AddNightLights(engine::Scene& scene, SceneObject& enemy, const EnemyTemplate::Look& look,
+                    engine::SpriteRenderer& body) {
+    SceneObject& glowObject = Child(scene, "night glow", enemy, {0.0f, 0.0f, -flashDepth / 2.0f});
+    AddGlowSprite(glowObject, look.sprite, look.size, enemySortingOrder, nightGlowStrength);
+    glowObject.GetComponent<NightGlow>()->source = &body;
+
+    SceneObject& headlights = Child(scene, "headlights", enemy, {0.0f, -look.size.y / 2.0f + 0.3f, 0.0f});
+    headlights.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    const Vec2 cone{look.size.x * 2.2f, look.size.x * 3.6f};
+    AddGlowSprite(headlights, "sprites/player_headlight.svg", cone, headlightSortingOrder, 0.8f)
+        .sprite.pivot = {0.5f, 0.0f};
+
+    SceneObject& taillights = Child(scene, "taillights", enemy, {0.0f, look.size.y / 2.0f - 0.25f, 0.0f});
+    AddGlowSprite(taillights, "sprites/fx_taillights.svg", {look.size.x * 0.9f, look.size.x * 0.25f},
+                  enemySortingOrder + 1, 1.0f);
 }
 
 }  // namespace
@@ -126,7 +175,8 @@ engine::Prefab EnemyTemplate::Make(EnemyScriptObj& profile, const Look& look) {
         sprite.sortingOrder = enemySortingOrder;
         auto& brain = enemy.AddComponent<Enemy>();
         brain.enemyObj = &profile;
-        AddHitFlash(enemy, sprite);
+        AddHitFlash(scene, enemy, look);
+        AddNightLights(scene, enemy, look, sprite);
         MakeHealthBar(scene, enemy, look, brain);
         AddMuzzleSets(scene, enemy, look, brain);
         if (profile.isPlayerHaveCircleBullet) {

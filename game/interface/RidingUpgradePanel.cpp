@@ -52,8 +52,10 @@ engine::Button* MakeCard(UiBuilder& ui, SceneObject& page, InterfaceManager& int
     const Vec2 window{(146.0f - 150.0f) * cardScale, (220.0f - 134.0f) * cardScale};
     SceneObject& picture = ui.Rect("Picture", object, {0.5f, 0.5f}, window, {200.0f, 200.0f});
     ui.Picture(picture, "").preserveAspect = true;
-    SceneObject& text = ui.Rect("Text", object, {0.5f, 0.5f}, {-4.0f * cardScale, -115.0f}, {250.0f, 170.0f});
-    ui.Label(text, "", 29.0f, engine::TextAnchor::MiddleCenter, UiBuilder::navy);
+    // The text fills the face below the picture window, clear of the face's edge: the longest offers
+    // take five lines.
+    SceneObject& text = ui.Rect("Text", object, {0.5f, 0.5f}, {-4.0f * cardScale, -109.5f}, {250.0f, 150.0f});
+    ui.Label(text, "", 25.0f, engine::TextAnchor::MiddleCenter, UiBuilder::navy);
     return &button;
 }
 

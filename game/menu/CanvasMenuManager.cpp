@@ -7,6 +7,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -17,10 +18,15 @@
 #include "game/audio/AudioManager.h"
 #include "game/interface/MoneyMagnitude.h"
 #include "game/leaderboard/LeaderboardConnection.h"
+#include "game/replay/BestRunReplay.h"
+#include "game/replay/BuildId.h"
+#include "game/replay/ReplayCodec.h"
+#include "game/replay/ReplayWatch.h"
 #include "game/savedata/SaveDataManager.h"
 #include "game/savedata/SaveDataString.h"
 #include "game/savedata/SavedIndex.h"
 #include "game/sceneflow/SceneLinkManager.h"
+#include "services/leaderboard/EntryRules.h"
 #include "services/leaderboard/LeaderboardClient.h"
 
 namespace leaderboard = services::leaderboard;
@@ -121,6 +127,10 @@ void CanvasMenuManager::LateUpdate() {
 }
 
 void CanvasMenuManager::OnDisable() {
+    SaveVolumes();
+}
+
+void CanvasMenuManager::SaveVolumes() const {
     SaveDataManager* saved = SaveDataManager::Ins();
     if (!saved) {
         return;
@@ -243,9 +253,17 @@ void CanvasMenuManager::SetLeaderboardEntry(const std::string& id, int score) {
         GetLeaderboard();
         return;
     }
+    leaderboard::ReplayBytes replay = BestRunReplay::BytesFor(score);
+    if (replay.size() > leaderboard::LeaderboardClient::maxReplayBytes) {
+        engine::Log::Info(
+            fmt::format("The best score's replay has {} bytes, more than the board takes; the "
+                        "score is published unverified",
+                        replay.size()));
+        replay.clear();
+    }
     // The answer may come after this menu is gone (a scene change, a reload); it then reaches nobody.
     client->UploadEntry(
-        publicLeaderboardKey, id, score,
+        publicLeaderboardKey, id, score, std::move(replay),
         [menu = engine::ObjectRef<CanvasMenuManager>(this)](const leaderboard::UploadResult&) {
             if (menu) {
                 menu->GetLeaderboard();
@@ -271,6 +289,83 @@ void CanvasMenuManager::GetLeaderboard() {
             menu->ShowRankingStatus(answer.Ok());
         }
     });
+}
+
+void CanvasMenuManager::RefreshLeaderboard() {
+    if (panelRanking) {
+        panelRanking->SetActive(false);
+    }
+    if (imageLoadPanelRanking) {
+        imageLoadPanelRanking->SetActive(true);
+    }
+    if (engine::Text* status = RankingStatusLabel()) {
+        status->text = textRankingLoading;
+    }
+    ShowRankingNotice("");
+    GetLeaderboard();
+}
+
+void CanvasMenuManager::WatchRankedRun(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= rankedNames.size() ||
+        rankedNames[static_cast<size_t>(row)].empty()) {
+        return;
+    }
+    leaderboard::LeaderboardClient* client = LeaderboardConnection::Current();
+    if (!client || !ReplayWatch::IsServed()) {
+        ShowRankingNotice(textReplayUnavailable);
+        return;
+    }
+    ShowRankingNotice(textReplayLoading);
+    client->FetchReplay(
+        publicLeaderboardKey, rankedNames[static_cast<size_t>(row)],
+        [menu = engine::ObjectRef<CanvasMenuManager>(this)](const leaderboard::ReplayResult& download) {
+            if (menu) {
+                menu->PlayDownloadedRun(download);
+            }
+        });
+}
+
+// The replay is refused unless this very build recorded it: another build may play the same input
+// to another end, and the player would watch a run that never happened.
+void CanvasMenuManager::PlayDownloadedRun(const leaderboard::ReplayResult& download) {
+    if (!download.Ok()) {
+        ShowRankingNotice(textReplayUnavailable);
+        return;
+    }
+    std::string error;
+    std::optional<Replay> replay = ReplayCodec::Decode(download.value(), error);
+    if (!replay) {
+        engine::Log::Error("The downloaded replay cannot be played: " + error);
+        ShowRankingNotice(textReplayUnavailable);
+        return;
+    }
+    if (replay->buildId != BuildId::Current()) {
+        engine::Log::Info("The downloaded replay was recorded by another build of the game");
+        ShowRankingNotice(textReplayOtherVersion);
+        return;
+    }
+    ShowRankingNotice("");
+    // The menu's volumes are saved now: the watched run brings saved data of its own until it is over.
+    SaveVolumes();
+    ReplayWatch::Request(std::move(*replay));
+}
+
+void CanvasMenuManager::ShowRankingNotice(std::string_view text) const {
+    if (textRankingNotice) {
+        textRankingNotice->text = text;
+    }
+}
+
+void CanvasMenuManager::ShowRowVerified(size_t row, bool verified) const {
+    const engine::SceneObject* rowObject = row < UserRankParent.size() ? UserRankParent[row] : nullptr;
+    if (!rowObject) {
+        return;
+    }
+    for (std::string_view child : {rowVerifiedMark, rowWatchButton}) {
+        if (engine::SceneObject* shown = rowObject->FindChild(child)) {
+            shown->SetActive(verified);
+        }
+    }
 }
 
 int CanvasMenuManager::CurrentLayer() const {
@@ -380,10 +475,17 @@ void CanvasMenuManager::ShowUserId() {
     if (!saved) {
         return;
     }
-    std::string userId;
-    if (saved->CheckUserId()) {
-        userId = saved->GetUserId();
-    } else {
+    const bool stored = saved->CheckUserId();
+    std::string userId = stored ? saved->GetUserId() : std::string();
+    // A name the leaderboard would refuse (or that would overflow the name plate) is no name: every
+    // publish would fail for good.
+    if (stored && !leaderboard::EntryRules::IsUserName(userId)) {
+        engine::Log::Error(
+            fmt::format("Saved \"{}\" is not 1 to 12 letters and digits; a new name replaces it",
+                        SaveDataString::saveUserId));
+        userId.clear();
+    }
+    if (userId.empty()) {
         userId = GenerateUserId();
         saved->SetUserId(userId);
     }
@@ -416,18 +518,20 @@ engine::Routine CanvasMenuManager::CorShowRanking() {
     }
 }
 
-// Row k shows entry k of the list as received, numbered from 1; rows past the end of the list keep
-// what they showed, and a row once coloured as the player's stays so.
+// Row k shows entry k of the list as received, numbered from 1, in the player's colour when it is the
+// player's and plain otherwise: the board is fetched again at each opening of the ranking, and the
+// player's row moves. Rows past the end of the list keep what they showed.
 void CanvasMenuManager::FillRankingRows(const std::vector<leaderboard::LeaderboardEntry>& entries) {
     const std::string userName = UserName();
     const size_t shown = std::min(entries.size(), listTextUserId.size());
+    rankedNames.resize(std::max(rankedNames.size(), shown));
     for (size_t i = 0; i < shown; ++i) {
         const leaderboard::LeaderboardEntry& entry = entries[i];
+        rankedNames[i] = entry.name;
+        ShowRowVerified(i, entry.verified);
         if (engine::Text* name = listTextUserId[i]) {
             name->text = fmt::format("{}. {}", i + 1, entry.name);
-            if (entry.name == userName) {
-                ColourRow(*name, colorUser);
-            }
+            ColourRow(*name, entry.name == userName ? colorUser : engine::Rgba::White());
         }
         if (i < listTextScore.size() && listTextScore[i]) {
             listTextScore[i]->text = "Rp." + GetMultipleScoreMoney(static_cast<float>(entry.score));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,8 @@ class Text;
 
 namespace services::leaderboard {
 struct LeaderboardEntry;
+template <typename Value>
+class LeaderboardResult;
 }  // namespace services::leaderboard
 
 class AudioManager;
@@ -48,6 +51,13 @@ public:
     static constexpr std::string_view textRankingLoading = "Sedang<br>Memuat...";
     static constexpr std::string_view textRankingUnreachable =
         "Tidak Dapat Memuat, Periksa Koneksi Atau Coba Lagi Nanti!!";
+    // The notice under the ranking's rows about a run asked to be watched.
+    static constexpr std::string_view textReplayLoading = "Memuat rekaman...";
+    static constexpr std::string_view textReplayOtherVersion = "Rekaman dari versi lain";
+    static constexpr std::string_view textReplayUnavailable = "Rekaman tidak dapat diputar";
+    // A ranking row's children shown on verified rows only: the mark and the watch button.
+    static constexpr std::string_view rowVerifiedMark = "Verified Mark";
+    static constexpr std::string_view rowWatchButton = "Button Tonton";
     // Game seconds from the menu's start to publishing the best score, and from the service's
     // answer to showing the rows.
     static constexpr float publishDelaySeconds = 1.0f;
@@ -85,6 +95,8 @@ public:
     // The rows' name and score labels, row k at entry k; filled when the menu first runs.
     std::vector<engine::Text*> listTextUserId;
     std::vector<engine::Text*> listTextScore;
+    // The line under the rows that tells how a run asked to be watched is coming along.
+    engine::Text* textRankingNotice = nullptr;
     // The player's user name and best money score.
     engine::Text* textUserId = nullptr;
     engine::Text* textUserScore = nullptr;
@@ -134,9 +146,15 @@ public:
     // After an earned rewarded ad: the item asked for is saved as unlocked and the menu restarts.
     void UnlockItemsByIndex();
 
-    // Hides the rows behind the placeholder and publishes the score under the name; when the upload
-    // is over, whatever its outcome, the board is fetched.
+    // Hides the rows behind the placeholder and publishes the score under the name, with the replay
+    // of the run that reached it when one is kept (so the service can verify it); when the upload is
+    // over, whatever its outcome, the board is fetched.
     void SetLeaderboardEntry(const std::string& id, int score);
+    // The ranking is opened: the rows hide behind the loading text while the board is fetched again.
+    void RefreshLeaderboard();
+    // A row's watch button: downloads the run behind that row's verified score and, when this build
+    // can play it, has it played in the riding scene; the notice line tells what happens meanwhile.
+    void WatchRankedRun(int row);
     // Asks for the board, which fills the rows, and whether the service answers, which decides
     // between the failure text and showing the rows a second later. Either answer may come first.
     void GetLeaderboard();
@@ -164,6 +182,11 @@ private:
     void ApplyVolumes();
     void CollectRankingLabels();
     void ShowUserId();
+    void SaveVolumes() const;
+    void ShowRowVerified(size_t row, bool verified) const;
+    void ShowRankingNotice(std::string_view text) const;
+    void PlayDownloadedRun(
+        const services::leaderboard::LeaderboardResult<std::vector<std::uint8_t>>& download);
     // The name shown in textUserId, empty without that label.
     std::string UserName() const;
     // The saved best money, 0 without saved data.
@@ -173,6 +196,9 @@ private:
     void FillRankingRows(const std::vector<services::leaderboard::LeaderboardEntry>& entries);
     void ShowRankingStatus(bool reachable);
     engine::Text* RankingStatusLabel() const;
+
+    // The name each row shows, empty for a row never filled; a watch button asks for its row's.
+    std::vector<std::string> rankedNames;
 
     static inline engine::InstanceSlot<CanvasMenuManager> ins;
 };

@@ -22,7 +22,7 @@ namespace {
 constexpr Vec2 centre{0.5f, 0.5f};
 constexpr Vec2 bottom{0.5f, 0.0f};
 constexpr float sliderWidth = 560.0f;
-// The settings panel holds five rows, so it is a little larger than the others (the art's 3 : 4).
+// The settings panel holds six rows, so it is a little larger than the others (the art's 3 : 4).
 constexpr Vec2 settingsSize{960.0f, 1280.0f};
 constexpr Vec2 switchSize{280.0f, 96.0f};
 
@@ -52,11 +52,13 @@ engine::Button& MakeSwitchRow(UiBuilder& ui, SceneObject& panel, const std::stri
 void MakeComfortRows(UiBuilder& ui, SceneObject& panel, CanvasMenuManager& menu) {
     auto& comfort = panel.AddComponent<ComfortPanel>();
     comfort.buttonScreenShake =
-        &MakeSwitchRow(ui, panel, "GETARAN LAYAR", -90.0f, menu, [&comfort] { comfort.ToggleScreenShake(); });
-    comfort.buttonReduceFlash = &MakeSwitchRow(ui, panel, "KURANGI KILATAN", -215.0f, menu,
+        &MakeSwitchRow(ui, panel, "GETARAN LAYAR", -50.0f, menu, [&comfort] { comfort.ToggleScreenShake(); });
+    comfort.buttonReduceFlash = &MakeSwitchRow(ui, panel, "KURANGI KILATAN", -160.0f, menu,
                                                [&comfort] { comfort.ToggleReduceFlash(); });
     comfort.buttonStickSize =
-        &MakeSwitchRow(ui, panel, "UKURAN STIK", -340.0f, menu, [&comfort] { comfort.NextStickSize(); });
+        &MakeSwitchRow(ui, panel, "UKURAN STIK", -270.0f, menu, [&comfort] { comfort.NextStickSize(); });
+    comfort.buttonSteering =
+        &MakeSwitchRow(ui, panel, "KONTROL", -380.0f, menu, [&comfort] { comfort.NextSteering(); });
 }
 
 engine::Text& MakeMessage(UiBuilder& ui, SceneObject& panel, const std::string& text, float height) {

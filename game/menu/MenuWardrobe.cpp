@@ -103,6 +103,7 @@ SceneObject& MenuWardrobe::Make(UiBuilder& ui, SceneObject& layer, CanvasMenuMan
                                   [&menu](int index) { menu.SaveSetPlayerBike(index); });
     menu.spritesBike = WardrobeItems::Sprites(bikes);
 
-    MenuButtons::Back(ui, panel, 150.0f, menu);
+    // Clear of the banner strip along the screen's bottom edge, whose taps go to the ad.
+    MenuButtons::Back(ui, panel, 270.0f, menu);
     return panel;
 }

@@ -1,11 +1,13 @@
 #include "game/player/Joystick.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/player/Boundaries.h"
 #include "game/run/GameManager.h"
 
 using engine::Time;
@@ -42,6 +44,12 @@ void Joystick::Update() {
         ShowStick(false);
         return;
     }
+    if (followsDrag && engine::Input::PrimaryPointerDown()) {
+        BeginDrag(engine::Input::PrimaryPointerPosition());
+    }
+    if (followsDrag && engine::Input::PrimaryPointerHeld()) {
+        dragPointer = engine::Input::PrimaryPointerPosition();
+    }
     // A touch that begins while the game is paused keeps the previous centre.
     if (engine::Input::PrimaryPointerDown() && Time::timeScale != 0.0f) {
         if (const std::optional<Vec2> touch = TouchWorldPosition()) {
@@ -65,6 +73,11 @@ void Joystick::FixedUpdate() {
     if (!isPlayMode) {
         return;
     }
+    if (isTouch && followsDrag) {
+        FollowDrag();
+        PlayerTurn();
+        return;
+    }
     if (isTouch) {
         Vec2 offset = pointB - pointA;
         if (offset.SqrMagnitude() > stickScale * stickScale) {
@@ -84,6 +97,41 @@ void Joystick::FixedUpdate() {
 void Joystick::MoveCharacter(Vec2 offset) {
     const float speed = gameManager ? static_cast<float>(gameManager->GetValuePlayerSpeed()) : 0.0f;
     transform().Translate(Vec3(offset * (speed * Time::deltaTime)));
+}
+
+// The finger is the control: no stick shows, and the bike holds until the finger moves. Any touch
+// re-anchors the drag, paused or not, so a finger put down elsewhere never jumps the bike.
+void Joystick::BeginDrag(Vec2 pointer) {
+    dragPointer = pointer;
+    dragPointerFollowed = pointer;
+    drag.Begin(transform().position().XY());
+}
+
+// The finger's move is measured on the screen and turned into world units through the camera as it
+// stands now, so a camera shake under a still finger does not move the bike.
+void Joystick::FollowDrag() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera) {
+        const float depth = camera->transform().position().z;
+        const Vec2 from =
+            camera->ScreenToWorldPoint({dragPointerFollowed.x, dragPointerFollowed.y, depth}).XY();
+        const Vec2 to = camera->ScreenToWorldPoint({dragPointer.x, dragPointer.y, depth}).XY();
+        drag.Follow(to - from, SteeringRoad());
+    }
+    dragPointerFollowed = dragPointer;
+    const float speed = gameManager ? static_cast<float>(gameManager->GetValuePlayerSpeed()) : 0.0f;
+    transform().Translate(Vec3(drag.Step(transform().position().XY(), speed, Time::deltaTime)));
+}
+
+DragSteering::Road Joystick::SteeringRoad() const {
+    const Boundaries* bounds = GetComponent<Boundaries>();
+    if (!bounds) {
+        constexpr float anywhere = std::numeric_limits<float>::max();
+        return {{-anywhere, -anywhere}, {anywhere, anywhere}};
+    }
+    const float halfRoad = bounds->screenBounds.x - kerbInset - bounds->objectWidth;
+    return {{-halfRoad, bounds->objectHeight - bounds->screenBounds.y},
+            {halfRoad, bounds->screenBounds.y - (bounds->objectHeight + bounds->ExtendTopBoundaries)}};
 }
 
 void Joystick::PlayerTurn() {
@@ -107,6 +155,9 @@ std::optional<Vec2> Joystick::TouchWorldPosition() {
 }
 
 void Joystick::PlaceStick(Vec2 centre) {
+    if (followsDrag) {
+        return;
+    }
     for (engine::SceneObject* part : {inerCircle, outerCircle}) {
         if (part) {
             PlaceAt(part, centre);

@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ambience/NightGlow.h"
 #include "game/common/PhysicsLayers.h"
 #include "game/player/Boundaries.h"
 #include "game/player/BulletStatic.h"
@@ -34,6 +35,10 @@ constexpr int headlightSortingOrder = 3;
 constexpr int bikeSortingOrder = 26;
 constexpr int partSortingOrder = 28;
 constexpr int stickSortingOrder = 45;
+
+constexpr float nightGlowStrength = 0.7f;
+constexpr float nightGlowScale = 1.06f;
+constexpr float nightGlowDepth = 0.01f;
 
 // Muzzles sit just in front of the bike; wider sets fan out a little.
 constexpr float muzzleY = 2.0f;
@@ -161,12 +166,27 @@ void MakePowerUps(engine::Scene& scene, SceneObject& body, Player& player) {
     player.startShieldColorParticle = shieldColour;
 }
 
+// At night the bike and the rider light up from within, a touch larger than themselves so their
+// edges catch the light too: they stay brighter than the dark road around them. Drawn just after
+// the picture it copies (nearer the camera at the same order), so the rider still covers the bike.
+void AddNightGlow(engine::Scene& scene, SceneObject& part, engine::SpriteRenderer& picture) {
+    SceneObject& glowObject = Child(scene, "Night Glow", part, {0.0f, 0.0f, -nightGlowDepth});
+    glowObject.transform().SetLocalScale({nightGlowScale, nightGlowScale, 1.0f});
+    auto& glow = AddSprite(glowObject, picture.sprite.path, picture.sprite.size, picture.sortingOrder);
+    glow.additive = true;
+    auto& light = glowObject.AddComponent<NightGlow>();
+    light.source = &picture;
+    light.strength = nightGlowStrength;
+}
+
 SceneObject& MakeImage(engine::Scene& scene, SceneObject& body, Player& player) {
     SceneObject& image = Child(scene, "Image Player", body);
     SceneObject& bike = Child(scene, "Bike", image);
     SceneObject& rider = Child(scene, "Costume", image);
     player.spriteRenderer = {&AddSprite(bike, "sprites/bike_01.svg", bikeSize, bikeSortingOrder),
                              &AddSprite(rider, "sprites/costume_01.svg", bikeSize, bikeSortingOrder + 1)};
+    AddNightGlow(scene, bike, *player.spriteRenderer[0]);
+    AddNightGlow(scene, rider, *player.spriteRenderer[1]);
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cmath>
 
 #include "game/replay/ByteReader.h"
 #include "game/replay/ByteWriter.h"
@@ -115,6 +116,42 @@ void WriteFrames(ByteWriter& out, const std::vector<ReplayFrame>& frames) {
     flushRepeats();
 }
 
+// What no recorded frame holds: the loop measures every frame's length, so it is a positive number;
+// a pointer is somewhere on the screen; and the app can lose the player once between two frames,
+// not more. A hostile file with such values could make its playback spin for as long as it likes.
+bool CheckFrame(const ReplayFrame& frame, std::size_t index, std::string& error) {
+    if (!std::isfinite(frame.deltaTime) || frame.deltaTime <= 0.0f) {
+        error = fmt::format("damaged: frame {} lasts {} s", index, frame.deltaTime);
+        return false;
+    }
+    if (!std::isfinite(frame.input.position.x) || !std::isfinite(frame.input.position.y)) {
+        error = fmt::format("damaged: frame {} has its pointer at no real position", index);
+        return false;
+    }
+    if (frame.interruptions > ReplayCodec::maxInterruptionsPerFrame) {
+        error =
+            fmt::format("damaged: frame {} has {} focus changes, more than one", index, frame.interruptions);
+        return false;
+    }
+    return true;
+}
+
+// The game paces its frames to a fixed rate, so a run's frames cannot come faster on average than
+// fastestFrameRate: more frames than that in the time they add up to is not a recording.
+bool CheckFrameRate(const std::vector<ReplayFrame>& frames, std::string& error) {
+    double seconds = 0.0;
+    for (const ReplayFrame& frame : frames) {
+        seconds += frame.deltaTime;
+    }
+    const double mostFrames = 1.0 + seconds * ReplayCodec::fastestFrameRate;
+    if (static_cast<double>(frames.size()) > mostFrames) {
+        error = fmt::format("damaged: {} frames in {:.3f} s of play, more than {} a second", frames.size(),
+                            seconds, ReplayCodec::fastestFrameRate);
+        return false;
+    }
+    return true;
+}
+
 bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& error) {
     const std::uint32_t count = in.U32();
     if (count > ReplayCodec::maxFrames) {
@@ -132,12 +169,21 @@ bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& e
                 error = "damaged: a run of frames goes past the frame count";
                 return false;
             }
+            if (!CheckFrame(FrameOf(previous), frames.size(), error)) {
+                return false;
+            }
             frames.insert(frames.end(), static_cast<std::size_t>(repeats), FrameOf(previous));
             continue;
         }
         if (record == windowRecord) {
             previous.focusLost = in.U8() & 1;
-            previous.interruptions = static_cast<std::uint32_t>(in.Varint());
+            const std::uint64_t interruptions = in.Varint();
+            if (interruptions > ReplayCodec::maxInterruptionsPerFrame) {
+                error = fmt::format("damaged: frame {} has {} focus changes, more than one", frames.size(),
+                                    interruptions);
+                return false;
+            }
+            previous.interruptions = static_cast<std::uint32_t>(interruptions);
             continue;
         }
         if (record & repeatRecord) {
@@ -156,9 +202,12 @@ bool ReadFrames(ByteReader& in, std::vector<ReplayFrame>& frames, std::string& e
             next.y ^= static_cast<std::uint32_t>(in.Varint());
         }
         frames.push_back(FrameOf(next));
+        if (!CheckFrame(frames.back(), frames.size() - 1, error)) {
+            return false;
+        }
         previous = next;
     }
-    return true;
+    return in.failed() || CheckFrameRate(frames, error);
 }
 
 void WriteSavedValues(ByteWriter& out, const std::vector<SavedValue>& values) {
@@ -282,6 +331,7 @@ std::vector<std::uint8_t> ReplayCodec::Encode(const Replay& replay) {
     out.U16(0);
     out.U32(static_cast<std::uint32_t>(data.size()));
     out.U32(Crc32(data));
+    out.ShortString(replay.buildId);
     out.Bytes(data);
     return out.bytes();
 }
@@ -299,14 +349,25 @@ std::optional<Replay> ReplayCodec::Decode(std::span<const std::uint8_t> bytes, s
         }
     }
     const std::uint16_t fileVersion = header.U16();
-    if (fileVersion != version) {
-        error = fmt::format("replay format version {}; this build reads version {}", fileVersion, version);
+    if (fileVersion < oldestVersion || fileVersion > version) {
+        error = fmt::format("replay format version {}; this build reads versions {} to {}", fileVersion,
+                            oldestVersion, version);
         return std::nullopt;
     }
     header.U16();
     const std::uint32_t dataSize = header.U32();
     const std::uint32_t checksum = header.U32();
-    const std::span<const std::uint8_t> data = bytes.subspan(headerSize);
+    std::span<const std::uint8_t> data = bytes.subspan(headerSize);
+    std::string buildId;
+    if (fileVersion >= 2) {
+        ByteReader idReader(data);
+        buildId = idReader.ShortString();
+        if (idReader.failed()) {
+            error = "truncated: the header ends inside the build id";
+            return std::nullopt;
+        }
+        data = data.subspan(data.size() - idReader.remaining());
+    }
     if (data.size() < dataSize) {
         error = fmt::format("truncated: the header announces {} bytes of data, the file holds {}", dataSize,
                             data.size());
@@ -320,5 +381,9 @@ std::optional<Replay> ReplayCodec::Decode(std::span<const std::uint8_t> bytes, s
         error = "bad checksum: the file is damaged";
         return std::nullopt;
     }
-    return DecodeData(data, error);
+    std::optional<Replay> replay = DecodeData(data, error);
+    if (replay) {
+        replay->buildId = std::move(buildId);
+    }
+    return replay;
 }

@@ -17,6 +17,6 @@ public:
     // replay.
     static bool Save(const Replay& replay, const std::filesystem::path& path, std::string& error);
     // The replay in path, or nothing with error: missing, unreadable, truncated, not a replay,
-    // another version, bad checksum.
+    // another version, bad checksum, text that is not UTF-8. Text from the file is escaped in the error.
     static std::optional<Replay> Load(const std::filesystem::path& path, std::string& error);
 };

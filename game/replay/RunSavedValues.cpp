@@ -15,6 +15,7 @@ std::vector<SavedValue> RunSavedValues::Capture() {
         {&SaveDataString::saveScreenShake, SavedValue::Type::Int},
         {&SaveDataString::saveReduceFlash, SavedValue::Type::Int},
         {&SaveDataString::saveStickSize, SavedValue::Type::Int},
+        {&SaveDataString::saveSteering, SavedValue::Type::Int},
     };
     std::vector<SavedValue> values;
     for (const auto& [key, type] : keys) {

@@ -6,9 +6,9 @@
 
 // The saved values a ride depends on: the costume and bike (their art sets the bike's size on
 // screen), the volumes, the best score and the comfort settings (the screen shake moves the camera
-// under the finger, the stick's size sets its reach). A replay carries them, so it plays as the run
-// did whatever the replaying machine has saved. A new saved value the riding scene reads belongs in
-// this list too.
+// under the finger, the stick's size sets its reach, the steering how a drag moves the bike). A replay
+// carries them, so it plays as the run did whatever the replaying machine has saved. A new saved value the
+// riding scene reads belongs in this list too.
 class RunSavedValues {
 public:
     // The values present in the saved data now.

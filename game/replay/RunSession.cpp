@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "game/replay/BuildId.h"
 #include "game/replay/StateHash.h"
 #include "game/run/GameManager.h"
 
@@ -11,6 +12,7 @@ RunSession::RunSession(const engine::Scene& scene, std::uint64_t seed, std::vect
     : scene(&scene), lastInterruptions(engine::AppFocus::Interruptions()) {
     engine::Time::Reset();
     engine::Random::InitState(seed);
+    record.buildId = BuildId::Current();
     record.seed = seed;
     record.savedValues = std::move(savedValues);
     Observe();

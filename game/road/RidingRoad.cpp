@@ -18,7 +18,6 @@ namespace {
 // The strips cover the screen's height; the camera sees 40 world units.
 constexpr float stripHeight = 40.0f;
 constexpr float roadWidth = 22.0f;
-constexpr float sidewalkWidth = 6.0f;
 // World units per texture repeat; the road surface moves at repeat x multiple x speed.
 constexpr float surfaceRepeat = 50.0f;
 constexpr int surfaceMultiple = 2;
@@ -56,7 +55,7 @@ ScrollUV& MakeSidewalk(engine::Scene& scene, SceneObject& road, bool isRight) {
         MakeStrip(scene, road,
                   {isRight ? "Sidewalk Right" : "Sidewalk Left",
                    isRight ? "sprites/road_sidewalk_right.svg" : "sprites/road_sidewalk_left.svg",
-                   {sidewalkWidth, stripHeight},
+                   {RidingRoad::sidewalkWidth, stripHeight},
                    surfaceRepeat,
                    surfaceMultiple,
                    sidewalkSortingOrder});

@@ -15,5 +15,9 @@ class ScrollUVController;
 // The gate then sits still on the road as both come down.
 class RidingRoad {
 public:
+    // Each sidewalk is centred on its screen edge, so the road ends this far in from either side.
+    static constexpr float sidewalkWidth = 6.0f;
+    static constexpr float kerbInset = sidewalkWidth / 2.0f;
+
     static ScrollUVController& Make(engine::Scene& scene, float startingSpeed);
 };

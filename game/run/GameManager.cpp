@@ -98,21 +98,28 @@ void GameManager::CooldownStartGameplay(bool isShowWavePanel) {
     if (InterfaceManager* interface = InterfaceManager::Ins()) {
         interface->ShowPanel("Panel Cooldown");
     }
-    countdownShowsBanner = isShowWavePanel || owesWaveBanner;
+    const bool showsBanner = isShowWavePanel || owesWaveBanner;
     owesWaveBanner = false;
-    countdown = StartCoroutine(CorCooldownStartGameplay(countdownShowsBanner));
+    const uint64_t serial = ++nextCountdownSerial;
+    // Entered before the routine starts, since the routine runs at once up to its first wait.
+    countdowns.push_back({serial, {}, showsBanner});
+    const engine::RoutineHandle routine = StartCoroutine(CorCooldownStartGameplay(showsBanner, serial));
+    for (Countdown& running : countdowns) {
+        if (running.serial == serial) {
+            running.routine = routine;
+        }
+    }
 }
 
 void GameManager::StopCountdown() {
-    if (!countdown) {
-        return;
+    for (const Countdown& running : countdowns) {
+        StopCoroutine(running.routine);
+        owesWaveBanner = owesWaveBanner || running.showsBanner;
     }
-    StopCoroutine(*countdown);
-    countdown.reset();
-    owesWaveBanner = countdownShowsBanner;
+    countdowns.clear();
 }
 
-engine::Routine GameManager::CorCooldownStartGameplay(bool isShowWavePanel) {
+engine::Routine GameManager::CorCooldownStartGameplay(bool isShowWavePanel, uint64_t serial) {
     InterfaceManager* interface = InterfaceManager::Ins();
     int count = 3;
     if (interface && interface->cooldownText) {
@@ -135,10 +142,15 @@ engine::Routine GameManager::CorCooldownStartGameplay(bool isShowWavePanel) {
         }
     }
     Time::timeScale = 1.0f;
-    countdown.reset();
+    std::erase_if(countdowns, [serial](const Countdown& running) { return running.serial == serial; });
 }
 
+// A gate taken in the step of the fatal hit must not open the offer over the game-over screen: the
+// offer would hide that screen and leave the game frozen with nothing to tap.
 void GameManager::ShowUiNewWaveLevel() {
+    if (isGameOver) {
+        return;
+    }
     if (InterfaceManager* interface = InterfaceManager::Ins()) {
         interface->ShowUpgradePanel(true);
     }

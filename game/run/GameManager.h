@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
@@ -79,12 +80,12 @@ public:
 
     // Opens "Panel Cooldown" and counts 3-2-1 in real time with the game frozen.
     void CooldownStartGameplay(bool isShowWavePanel);
-    // The start countdown is running.
-    bool IsCountingDown() const { return countdown.has_value(); }
-    // Stops a running countdown where it is, the game left frozen; the next countdown shows the wave
-    // banner that this one was to show.
+    // A countdown is running.
+    bool IsCountingDown() const { return !countdowns.empty(); }
+    // Stops every running countdown where it is, the game left frozen; the next countdown shows the
+    // wave banner that a stopped one was to show.
     void StopCountdown();
-    // The player entered a level-up gate: the upgrade offer opens.
+    // The player entered a level-up gate: the upgrade offer opens, unless the run is over.
     void ShowUiNewWaveLevel();
     // Both upgrade choices are made: the next wave level starts.
     void SaveNewWaveLevel();
@@ -125,7 +126,14 @@ private:
     // Seconds between drop-chance decrements in over mode.
     static constexpr int timeOverMode = 10;
 
-    engine::Routine CorCooldownStartGameplay(bool isShowWavePanel);
+    // One running countdown: its routine, and whether it ends with the wave banner.
+    struct Countdown {
+        uint64_t serial = 0;
+        engine::RoutineHandle routine;
+        bool showsBanner = false;
+    };
+
+    engine::Routine CorCooldownStartGameplay(bool isShowWavePanel, uint64_t serial);
     // One level up, or the max-level message at level5.
     template <class Level>
     static void RaiseSkill(Level& skill, const char* maxLevelMessage);
@@ -145,9 +153,9 @@ private:
     bool isOverMode = false;
     // Game-clock time of the next drop-chance decrement in over mode.
     float timeOverModeDuration = 0.0f;
-    // The running countdown, and whether it ends with the wave banner.
-    std::optional<engine::RoutineHandle> countdown;
-    bool countdownShowsBanner = false;
+    // The countdowns running side by side, oldest first; each leaves the list when it ends.
+    std::vector<Countdown> countdowns;
+    uint64_t nextCountdownSerial = 0;
     // A stopped countdown's wave banner, still to be shown.
     bool owesWaveBanner = false;
 };

@@ -1,9 +1,19 @@
 #include "game/savedata/SaveDataManager.h"
 
+#include <cmath>
+
 #include "engine/storage/PlayerPrefs.h"
 #include "game/savedata/SaveDataString.h"
 
 using engine::PlayerPrefs;
+
+namespace {
+
+bool HasFiniteFloat(const std::string& key) {
+    return PlayerPrefs::HasKey(key) && std::isfinite(PlayerPrefs::GetFloat(key));
+}
+
+}  // namespace
 
 void SaveDataManager::Awake() {
     ins.Set(this);
@@ -34,7 +44,7 @@ float SaveDataManager::GetBgmValue() const {
 }
 
 bool SaveDataManager::CheckBgmValue() const {
-    return PlayerPrefs::HasKey(SaveDataString::saveBgm);
+    return HasFiniteFloat(SaveDataString::saveBgm);
 }
 
 void SaveDataManager::SetSfxValue(float indexValue) {
@@ -46,7 +56,7 @@ float SaveDataManager::GetSfxValue() const {
 }
 
 bool SaveDataManager::CheckSfxValue() const {
-    return PlayerPrefs::HasKey(SaveDataString::saveSfx);
+    return HasFiniteFloat(SaveDataString::saveSfx);
 }
 
 void SaveDataManager::SetUserId(const std::string& nameId) {
@@ -103,6 +113,18 @@ int SaveDataManager::GetStickSize() const {
 
 bool SaveDataManager::CheckStickSize() const {
     return PlayerPrefs::HasKey(SaveDataString::saveStickSize);
+}
+
+void SaveDataManager::SetSteering(int steeringIndex) {
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, steeringIndex);
+}
+
+int SaveDataManager::GetSteering() const {
+    return PlayerPrefs::GetInt(SaveDataString::saveSteering);
+}
+
+bool SaveDataManager::CheckSteering() const {
+    return PlayerPrefs::HasKey(SaveDataString::saveSteering);
 }
 
 void SaveDataManager::SetUnlockItems(int value, int indexItems) {

@@ -20,6 +20,8 @@ public:
     void SetPlayerBike(int indexValue);
     int GetPlayerBike() const;
 
+    // The volumes, 0..1. A saved volume that is not a finite number (a NULL in the file reads as NaN)
+    // counts as never saved, so the callers' default takes its place.
     void SetBgmValue(float indexValue);
     float GetBgmValue() const;
     bool CheckBgmValue() const;
@@ -44,6 +46,9 @@ public:
     void SetStickSize(int sizeIndex);
     int GetStickSize() const;
     bool CheckStickSize() const;
+    void SetSteering(int steeringIndex);
+    int GetSteering() const;
+    bool CheckSteering() const;
 
     void SetUnlockItems(int value, int indexItems);
     int GetUnlockItems(int indexItems) const;

@@ -23,6 +23,8 @@ public:
     static inline const std::string saveReduceFlash = "ReduceFlash";
     // Integer: the touch stick's size, 0 small, 1 normal, 2 large.
     static inline const std::string saveStickSize = "StickSize";
+    // Integer: how the finger steers, 0 the touch stick, 1 the bike following the finger's drag.
+    static inline const std::string saveSteering = "Steering";
     // Prefix of the per-item keys: integer 1 once a wardrobe item is unlocked.
     static inline const std::string unlockItems = "unlockItems";
 

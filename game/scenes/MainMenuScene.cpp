@@ -105,8 +105,13 @@ void MakeMenuButtons(UiBuilder& ui, SceneObject& layer, CanvasMenuManager& menu)
     };
     float x = -375.0f;
     for (const auto& entry : entries) {
-        MakeRoundButton(ui, layer, entry.name, x, entry.icon, entry.caption,
-                        [&menu, panel = entry.panel] { menu.OpenCanvasFoward(panel); });
+        // The ranking shows the board as it is now, fetched again at each opening.
+        MakeRoundButton(ui, layer, entry.name, x, entry.icon, entry.caption, [&menu, panel = entry.panel] {
+            menu.OpenCanvasFoward(panel);
+            if (panel == MenuRanking::panelName) {
+                menu.RefreshLeaderboard();
+            }
+        });
         x += 250.0f;
     }
 }

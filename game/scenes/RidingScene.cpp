@@ -5,7 +5,6 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -23,9 +22,11 @@
 #include "game/data/RidingSceneValues.h"
 #include "game/enemies/EnemyProfileStore.h"
 #include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/KillEffects.h"
 #include "game/enemies/SpawnEnemy.h"
 #include "game/enemies/SpawnerPosition.h"
 #include "game/interface/RidingInterface.h"
+#include "game/player/Joystick.h"
 #include "game/player/RiderWardrobe.h"
 #include "game/player/RidingPlayer.h"
 #include "game/player/SpawnBulletPlayer.h"
@@ -38,6 +39,7 @@
 #include "game/savedata/SaveDataManager.h"
 #include "game/sceneflow/SceneFlow.h"
 #include "game/scenes/RidingTemplates.h"
+#include "game/scenes/SceneDataError.h"
 
 using engine::SceneObject;
 
@@ -62,14 +64,14 @@ EnemyProfileStore& LoadProfiles(engine::Scene& scene) {
     auto& store = scene.Service<EnemyProfileStore>();
     std::string error;
     if (!store.LoadDirectory(GameAssets::EnemiesFolder(), error)) {
-        throw std::runtime_error(error);
+        throw SceneDataError(error);
     }
     for (int number = 1; number <= enemyProfiles; ++number) {
         if (!store.Find(fmt::format("enemy_{:02}", number))) {
             error = fmt::format("Enemy profiles {}: enemy_{:02}.json is missing",
                                 GameAssets::EnemiesFolder().string(), number);
             engine::Log::Error(error);
-            throw std::runtime_error(error);
+            throw SceneDataError(error);
         }
     }
     return store;
@@ -81,7 +83,7 @@ RidingSceneValues LoadValues(const EnemyProfileStore& profiles) {
         RidingSceneValues::Load(GameAssets::Root() / "scenes" / "riding.json", profiles, error);
     if (!values) {
         engine::Log::Error(error);
-        throw std::runtime_error(error);
+        throw SceneDataError(error);
     }
     return std::move(*values);
 }
@@ -280,7 +282,9 @@ void BuildRidingScene(engine::Scene& scene) {
     const Pools pools = MakePools(scene, profiles, values);
     ScrollUVController& road = RidingRoad::Make(scene, values.roadStartingSpeed);
     SpawnEnemy& spawner = MakeSpawner(scene, values.spawner, pools);
+    KillEffects::Make(scene);
     SpawnBulletPlayer& gun = RidingPlayer::Make(scene, pools.playerBullets).gun;
+    scene.FindObjectOfType<Joystick>()->kerbInset = RidingRoad::kerbInset;
     // The rider wears the costume and rides the motorbike chosen in the menu's wardrobe.
     RiderWardrobe::Dress(scene);
     MakeDayAndNight(scene);

@@ -47,4 +47,12 @@ std::optional<LeaderboardFailure> EntryRules::CheckFetch(std::string_view key, i
     return CheckBoardKey(key);
 }
 
+std::optional<LeaderboardFailure> EntryRules::CheckReplayRequest(std::string_view key,
+                                                                 std::string_view name) {
+    if (!IsUserName(name)) {
+        return Refusal("a replay is asked for by a user name of 1 to 12 ASCII letters or digits");
+    }
+    return CheckBoardKey(key);
+}
+
 }  // namespace services::leaderboard

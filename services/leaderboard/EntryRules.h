@@ -26,6 +26,8 @@ public:
     // request's address. Nothing when the request may go.
     static std::optional<LeaderboardFailure> CheckBoardKey(std::string_view key);
     static std::optional<LeaderboardFailure> CheckFetch(std::string_view key, int limit);
+    // The name becomes part of the replay's address too.
+    static std::optional<LeaderboardFailure> CheckReplayRequest(std::string_view key, std::string_view name);
 
 private:
     static constexpr long long maxScore = 2147483647;

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace services::leaderboard {
 namespace {
 
@@ -17,13 +19,14 @@ std::string Milliseconds(std::chrono::milliseconds duration) {
 
 // The library reports a read that timed out like any other failed read; the time spent tells them apart.
 LeaderboardFailure TransportFailure(httplib::Error error, const HttpExchange::Target& target,
-                                    Clock::duration spent, bool replyTooLarge) {
+                                    const HttpExchange::Request& request, Clock::duration spent,
+                                    bool replyTooLarge) {
     switch (error) {
         case httplib::Error::Canceled:
-            return replyTooLarge ? Failure(LeaderboardFailure::Kind::BadResponse,
-                                           "reply longer than " +
-                                               std::to_string(HttpExchange::maxReplyBytes) + " bytes")
-                                 : Failure(LeaderboardFailure::Kind::Unreachable, "request cancelled");
+            return replyTooLarge
+                       ? Failure(LeaderboardFailure::Kind::BadResponse,
+                                 "reply longer than " + std::to_string(request.maxReplyBytes) + " bytes")
+                       : Failure(LeaderboardFailure::Kind::Unreachable, "request cancelled");
         case httplib::Error::ConnectionTimeout:
             return Failure(
                 LeaderboardFailure::Kind::Timeout,
@@ -46,7 +49,9 @@ LeaderboardFailure TransportFailure(httplib::Error error, const HttpExchange::Ta
 
 }  // namespace
 
-LeaderboardResult<HttpReply> HttpExchange::Send(const Target& target, const Request& request) {
+LeaderboardResult<HttpReply> HttpExchange::Send(const Target& given, const Request& request) {
+    Target target = given;
+    target.readTimeout = std::max(target.readTimeout, request.leastReadTimeout);
     httplib::Client client(target.url.Host(), target.url.Port());
     client.set_connection_timeout(target.connectTimeout);
     client.set_read_timeout(target.readTimeout);
@@ -63,7 +68,7 @@ LeaderboardResult<HttpReply> HttpExchange::Send(const Target& target, const Requ
     std::string body;
     bool replyTooLarge = false;
     message.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
-        replyTooLarge = body.size() + length > maxReplyBytes;
+        replyTooLarge = body.size() + length > request.maxReplyBytes;
         if (!replyTooLarge) {
             body.append(data, length);
         }
@@ -76,7 +81,7 @@ LeaderboardResult<HttpReply> HttpExchange::Send(const Target& target, const Requ
     Attach(nullptr);
     if (!result) {
         return LeaderboardResult<HttpReply>::Failed(
-            TransportFailure(result.error(), target, Clock::now() - started, replyTooLarge));
+            TransportFailure(result.error(), target, request, Clock::now() - started, replyTooLarge));
     }
     return LeaderboardResult<HttpReply>::Success(HttpReply{result->status, std::move(body)});
 }

@@ -32,9 +32,13 @@ public:
         std::string path;
         // JSON; empty for none.
         std::string body;
+        // A longer reply is refused rather than held in memory.
+        std::size_t maxReplyBytes = HttpExchange::maxReplyBytes;
+        // A reply known to take long is waited for at least this long, whatever the target's timeout.
+        std::chrono::milliseconds leastReadTimeout{0};
     };
 
-    // Replies are small; a longer one is refused rather than held in memory.
+    // JSON replies are small.
     static constexpr std::size_t maxReplyBytes = 64 * 1024;
 
     // The reply, whatever its status, or why none came. Never throws.

@@ -1,12 +1,14 @@
 #include "services/leaderboard/HttpLeaderboardClient.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "services/leaderboard/Base64.h"
 #include "services/leaderboard/EntryRules.h"
 #include "services/leaderboard/HttpTransport.h"
 #include "services/leaderboard/LeaderboardReplies.h"
@@ -21,10 +23,24 @@ std::string EntriesPath(const std::string& boardKey) {
 }
 
 // A name that is not UTF-8 is sent with replacement characters; the service then refuses it
-// rather than this client throwing.
-std::string SubmissionBody(const std::string& name, int score) {
-    return nlohmann::json{{"name", name}, {"score", score}}.dump(-1, ' ', false,
-                                                                 nlohmann::json::error_handler_t::replace);
+// rather than this client throwing. A replay goes along only when there is one.
+std::string SubmissionBody(const std::string& name, int score, const ReplayBytes& replay) {
+    nlohmann::json body{{"name", name}, {"score", score}};
+    if (!replay.empty()) {
+        body["replay"] = Base64::Encode(replay);
+    }
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string ReplayPath(const std::string& boardKey, const std::string& name) {
+    return EntriesPath(boardKey) + "/" + name + "/replay";
+}
+
+// A replay file is far longer than any JSON reply; the service keeps none longer than it takes.
+constexpr std::size_t maxReplayReplyBytes = LeaderboardClient::maxReplayBytes + 1024;
+
+std::size_t Slot(LeaderboardClient::Operation operation) {
+    return static_cast<std::size_t>(operation);
 }
 
 std::optional<ServiceUrl> ParseUrl(const std::string& text) {
@@ -46,14 +62,20 @@ ServiceUrl UrlOrDefault(const std::string& text) {
 
 }  // namespace
 
-// Callbacks wait in `waiting` under a request id, on the main thread only; the transport hands back
-// just the ids of finished requests, whose results it has stored beforehand.
+// Each operation has a lane of its own, a request at a time on its own transport, so a silent
+// service holds each request up for its own timeout only: a fetch never waits behind an upload.
+// Callbacks wait in `waiting` under a request id, on the main thread only; the transports hand back
+// just the ids of finished requests, whose results they have stored beforehand.
 class HttpLeaderboardClient::Impl {
 public:
     explicit Impl(const HttpLeaderboardSettings& settings)
         : target{UrlOrDefault(settings.baseUrl), std::max(settings.connectTimeout, shortestTimeout),
                  std::max(settings.readTimeout, shortestTimeout)},
-          transport(settings.maxWaitingRequests) {}
+          checkedUploadTimeout(std::max(settings.checkedUploadTimeout, shortestTimeout)) {
+        for (std::unique_ptr<HttpTransport>& lane : lanes) {
+            lane = std::make_unique<HttpTransport>(settings.maxWaitingRequests);
+        }
+    }
 
     std::uint64_t Await(std::function<void()> deliver) {
         const std::uint64_t id = nextId++;
@@ -84,13 +106,16 @@ public:
         return ran;
     }
 
+    HttpTransport& LaneOf(Operation operation) { return *lanes[Slot(operation)]; }
+
     HttpExchange::Target target;
+    std::chrono::milliseconds checkedUploadTimeout;
     std::mutex finishedMutex;
     std::vector<std::uint64_t> finished;
     std::unordered_map<std::uint64_t, std::function<void()>> waiting;
     std::uint64_t nextId = 1;
-    // Last, so it has stopped calling back before anything its callbacks use goes away.
-    HttpTransport transport;
+    // Last, so they have stopped calling back before anything their callbacks report to goes away.
+    std::array<std::unique_ptr<HttpTransport>, operationCount> lanes;
 };
 
 HttpLeaderboardClient::HttpLeaderboardClient()
@@ -122,7 +147,7 @@ void HttpLeaderboardClient::SetTimeouts(std::chrono::milliseconds connect, std::
 
 template <typename Value, typename Read>
 void HttpLeaderboardClient::Send(Operation operation, std::optional<LeaderboardFailure> refusal,
-                                 std::string method, std::string path, std::string body, Read read,
+                                 HttpExchange::Request request, Read read,
                                  std::function<void(const LeaderboardResult<Value>&)> done) {
     using Result = LeaderboardResult<Value>;
     // Written before the request is reported finished, read only after.
@@ -135,8 +160,8 @@ void HttpLeaderboardClient::Send(Operation operation, std::optional<LeaderboardF
         return;
     }
     Impl& state = *impl;
-    const bool queued = state.transport.TryPost(
-        state.target, HttpExchange::Request{std::move(method), std::move(path), std::move(body)},
+    const bool queued = state.LaneOf(operation).TryPost(
+        state.target, std::move(request),
         [&state, id, result, read](const LeaderboardResult<HttpReply>& reply) {
             try {
                 *result = reply.Ok() ? read(reply.value()) : Result::Failed(reply.failure());
@@ -152,25 +177,35 @@ void HttpLeaderboardClient::Send(Operation operation, std::optional<LeaderboardF
 }
 
 void HttpLeaderboardClient::UploadEntry(const std::string& boardKey, const std::string& name, int score,
-                                        UploadCallback done) {
+                                        ReplayBytes replay, UploadCallback done) {
+    HttpExchange::Request request{"POST", EntriesPath(boardKey), SubmissionBody(name, score, replay)};
+    if (!replay.empty()) {
+        request.leastReadTimeout = impl->checkedUploadTimeout;
+    }
     Send<LeaderboardEntry>(
-        Operation::Upload, EntryRules::CheckBoardKey(boardKey), "POST", EntriesPath(boardKey),
-        SubmissionBody(name, score),
+        Operation::Upload, EntryRules::CheckBoardKey(boardKey), std::move(request),
         [name](const HttpReply& reply) { return LeaderboardReplies::ReadStanding(reply, name); },
         std::move(done));
 }
 
 void HttpLeaderboardClient::FetchEntries(const std::string& boardKey, int limit, FetchCallback done) {
     Send<std::vector<LeaderboardEntry>>(
-        Operation::Fetch, EntryRules::CheckFetch(boardKey, limit), "GET",
-        EntriesPath(boardKey) + "?limit=" + std::to_string(limit), "",
+        Operation::Fetch, EntryRules::CheckFetch(boardKey, limit),
+        {"GET", EntriesPath(boardKey) + "?limit=" + std::to_string(limit), ""},
         [limit](const HttpReply& reply) { return LeaderboardReplies::ReadBoard(reply, limit); },
         std::move(done));
 }
 
 void HttpLeaderboardClient::TestReachability(ReachabilityCallback done) {
-    Send<std::monostate>(Operation::Reachability, std::nullopt, "GET", "/health", "",
+    Send<std::monostate>(Operation::Reachability, std::nullopt, {"GET", "/health", ""},
                          LeaderboardReplies::ReadHealth, std::move(done));
+}
+
+void HttpLeaderboardClient::FetchReplay(const std::string& boardKey, const std::string& name,
+                                        ReplayCallback done) {
+    Send<ReplayBytes>(Operation::ReplayDownload, EntryRules::CheckReplayRequest(boardKey, name),
+                      {"GET", ReplayPath(boardKey, name), "", maxReplayReplyBytes},
+                      LeaderboardReplies::ReadReplay, std::move(done));
 }
 
 int HttpLeaderboardClient::Poll() {

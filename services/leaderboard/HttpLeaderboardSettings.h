@@ -19,7 +19,12 @@ struct HttpLeaderboardSettings {
     std::chrono::milliseconds connectTimeout{3000};
     // Longest silence from the service while its reply is awaited or read.
     std::chrono::milliseconds readTimeout{5000};
-    // Requests that may wait behind the one being sent; more fail at once with QueueFull.
+    // Longest wait for the answer to an upload that carries a replay, which a service that checks
+    // replays plays back before it answers. Uploads wait on a connection of their own, so nothing
+    // else waits behind them.
+    std::chrono::milliseconds checkedUploadTimeout{90000};
+    // Requests of one operation that may wait behind the one being sent; more fail at once with
+    // QueueFull.
     std::size_t maxWaitingRequests = 16;
 
     // The defaults, with baseUrl taken from JALANAN_LEADERBOARD_URL when that is set.

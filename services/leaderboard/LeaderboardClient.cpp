@@ -12,6 +12,8 @@ const char* LeaderboardClient::OperationName(Operation operation) {
             return "fetch";
         case Operation::Reachability:
             return "reachability test";
+        case Operation::ReplayDownload:
+            return "replay download";
     }
     return "request";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
@@ -17,10 +18,15 @@ using UploadResult = LeaderboardResult<LeaderboardEntry>;
 using FetchResult = LeaderboardResult<std::vector<LeaderboardEntry>>;
 // Ok when the service answered its health check.
 using ReachabilityResult = LeaderboardResult<std::monostate>;
+// The bytes of a replay file, as recorded by the game.
+using ReplayBytes = std::vector<std::uint8_t>;
+// The replay the board keeps with a verified entry.
+using ReplayResult = LeaderboardResult<ReplayBytes>;
 
 using UploadCallback = std::function<void(const UploadResult&)>;
 using FetchCallback = std::function<void(const FetchResult&)>;
 using ReachabilityCallback = std::function<void(const ReachabilityResult&)>;
+using ReplayCallback = std::function<void(const ReplayResult&)>;
 
 // The game's way to an online leaderboard, identified by a public board key. Every request is
 // asynchronous: it returns at once, and its callback runs once, later, inside Poll, on the thread
@@ -28,20 +34,33 @@ using ReachabilityCallback = std::function<void(const ReachabilityResult&)>;
 // callbacks still owed without running them. Main thread only.
 class LeaderboardClient {
 public:
-    enum class Operation { Upload, Fetch, Reachability };
+    enum class Operation { Upload, Fetch, Reachability, ReplayDownload };
+    static constexpr int operationCount = 4;
 
     // The most entries one fetch returns, and the limit used when the caller wants them all.
     static constexpr int maxFetchLimit = 100;
 
     virtual ~LeaderboardClient() = default;
 
-    // Publishes `score` under `name` on the board; a lower score never replaces a higher one.
+    // The largest replay the service takes with an entry; the game publishes a longer run unverified.
+    static constexpr std::size_t maxReplayBytes = 512 * 1024;
+
+    // Publishes `score` under `name` on the board without a replay; a lower score never replaces a
+    // higher one, and the board lists the entry as unverified.
+    void UploadEntry(const std::string& boardKey, const std::string& name, int score, UploadCallback done) {
+        UploadEntry(boardKey, name, score, {}, std::move(done));
+    }
+    // The same with the replay file of the run that reached the score (empty for none): a service
+    // that checks replays plays it back and lists the entry as verified when it reaches the score.
     virtual void UploadEntry(const std::string& boardKey, const std::string& name, int score,
-                             UploadCallback done) = 0;
+                             ReplayBytes replay, UploadCallback done) = 0;
     // Asks for the best `limit` (1 to maxFetchLimit) entries of the board, best first.
     virtual void FetchEntries(const std::string& boardKey, int limit, FetchCallback done) = 0;
     // Asks whether the service answers at all.
     virtual void TestReachability(ReachabilityCallback done) = 0;
+    // Downloads the replay kept with the verified entry of `name`; an HttpStatus 404 failure when
+    // the board keeps none.
+    virtual void FetchReplay(const std::string& boardKey, const std::string& name, ReplayCallback done) = 0;
 
     // Runs the callbacks of every request whose answer has arrived; call once per frame. Callbacks
     // may start new requests; those are answered in a later Poll. Answers how many callbacks ran.

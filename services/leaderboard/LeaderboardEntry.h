@@ -12,6 +12,9 @@ struct LeaderboardEntry {
     std::string name;
     // The player's best score on this board, 0 or more.
     int score = 0;
+    // The service played the replay sent with this score back and it reached the score; the board
+    // then keeps that replay for anyone to watch.
+    bool verified = false;
 
     bool operator==(const LeaderboardEntry&) const = default;
 };

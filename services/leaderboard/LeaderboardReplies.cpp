@@ -64,6 +64,18 @@ long long IntegerField(const json& object, const char* name) {
     throw BadShape{std::string("field \"") + name + "\" is not an integer"};
 }
 
+// Absent from services that keep no replays: their entries are all unverified.
+bool VerifiedField(const json& object) {
+    const auto found = object.find("verified");
+    if (found == object.end()) {
+        return false;
+    }
+    if (!found->is_boolean()) {
+        throw BadShape{"field \"verified\" is not true or false"};
+    }
+    return found->get<bool>();
+}
+
 LeaderboardEntry ReadEntry(const json& object) {
     const long long rank = IntegerField(object, "rank");
     if (!EntryRules::IsRank(rank)) {
@@ -77,7 +89,8 @@ LeaderboardEntry ReadEntry(const json& object) {
     if (!name.is_string() || !EntryRules::IsUserName(name.get_ref<const std::string&>())) {
         throw BadShape{"field \"name\" is not a user name"};
     }
-    return LeaderboardEntry{static_cast<int>(rank), name.get<std::string>(), static_cast<int>(score)};
+    return LeaderboardEntry{static_cast<int>(rank), name.get<std::string>(), static_cast<int>(score),
+                            VerifiedField(object)};
 }
 
 void CheckOrder(const LeaderboardEntry& before, const LeaderboardEntry& after) {
@@ -94,12 +107,20 @@ std::vector<LeaderboardEntry> ReadEntries(const json& document, int limit) {
         throw BadShape{std::to_string(document.size()) + " entries where at most " + std::to_string(limit) +
                        " were asked for"};
     }
+    // One row the game cannot show (a name with markup, a score out of range) costs that row only;
+    // the order is checked between the rows that are shown.
     std::vector<LeaderboardEntry> entries;
     for (const json& row : document) {
-        entries.push_back(ReadEntry(row));
-        if (entries.size() > 1) {
-            CheckOrder(entries[entries.size() - 2], entries.back());
+        LeaderboardEntry entry;
+        try {
+            entry = ReadEntry(row);
+        } catch (const BadShape&) {
+            continue;
         }
+        if (!entries.empty()) {
+            CheckOrder(entries.back(), entry);
+        }
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
@@ -133,6 +154,17 @@ UploadResult LeaderboardReplies::ReadStanding(const HttpReply& reply, const std:
 FetchResult LeaderboardReplies::ReadBoard(const HttpReply& reply, int limit) {
     return ReadReply<std::vector<LeaderboardEntry>>(
         reply, [&](const json& document) { return ReadEntries(document, limit); });
+}
+
+ReplayResult LeaderboardReplies::ReadReplay(const HttpReply& reply) {
+    if (reply.status != okStatus) {
+        return ReplayResult::Failed(
+            LeaderboardFailure{LeaderboardFailure::Kind::HttpStatus, reply.status, ErrorText(reply.body)});
+    }
+    if (reply.body.empty()) {
+        return ReplayResult::Failed(BadResponse("the replay is empty"));
+    }
+    return ReplayResult::Success(ReplayBytes(reply.body.begin(), reply.body.end()));
 }
 
 ReachabilityResult LeaderboardReplies::ReadHealth(const HttpReply& reply) {

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* nameRule = "name must be 1 to 12 ASCII letters or digits";
 constexpr const char* scoreRule = "score must be an integer from 0 to 2147483647";
 constexpr int badRequestStatus = 400;
+constexpr int notFoundStatus = 404;
 
 std::size_t Slot(LeaderboardClient::Operation operation) {
     return static_cast<std::size_t>(operation);
@@ -37,8 +38,9 @@ void ScriptedLeaderboardClient::SetBehaviourForAll(const Behaviour& behaviour) {
     behaviours.fill(behaviour);
 }
 
-void ScriptedLeaderboardClient::AddEntry(const std::string& boardKey, const std::string& name, int score) {
-    const UploadResult result = Upload(boardKey, name, score);
+void ScriptedLeaderboardClient::AddEntry(const std::string& boardKey, const std::string& name, int score,
+                                         ReplayBytes replay) {
+    const UploadResult result = Upload(boardKey, name, score, std::move(replay));
     if (!result.Ok()) {
         throw std::invalid_argument("cannot add \"" + name + "\" with " + std::to_string(score) +
                                     " to board \"" + boardKey + "\": " + result.failure().Describe());
@@ -47,6 +49,12 @@ void ScriptedLeaderboardClient::AddEntry(const std::string& boardKey, const std:
 
 std::vector<LeaderboardEntry> ScriptedLeaderboardClient::Entries(const std::string& boardKey) const {
     return Top(boardKey, maxFetchLimit);
+}
+
+std::optional<ReplayBytes> ScriptedLeaderboardClient::ReplayOf(const std::string& boardKey,
+                                                               const std::string& name) const {
+    const auto board = boards.find(boardKey);
+    return board == boards.end() ? std::nullopt : board->second.ReplayOf(name);
 }
 
 int ScriptedLeaderboardClient::RequestCount(Operation operation) const {
@@ -72,9 +80,12 @@ void ScriptedLeaderboardClient::Schedule(Operation operation, Answer answer,
 }
 
 void ScriptedLeaderboardClient::UploadEntry(const std::string& boardKey, const std::string& name, int score,
-                                            UploadCallback done) {
+                                            ReplayBytes replay, UploadCallback done) {
     Schedule<LeaderboardEntry>(
-        Operation::Upload, [this, boardKey, name, score] { return Upload(boardKey, name, score); },
+        Operation::Upload,
+        [this, boardKey, name, score, replay = std::move(replay)] {
+            return Upload(boardKey, name, score, replay);
+        },
         std::move(done));
 }
 
@@ -86,6 +97,13 @@ void ScriptedLeaderboardClient::FetchEntries(const std::string& boardKey, int li
 void ScriptedLeaderboardClient::TestReachability(ReachabilityCallback done) {
     Schedule<std::monostate>(
         Operation::Reachability, [] { return ReachabilityResult::Success({}); }, std::move(done));
+}
+
+void ScriptedLeaderboardClient::FetchReplay(const std::string& boardKey, const std::string& name,
+                                            ReplayCallback done) {
+    Schedule<ReplayBytes>(
+        Operation::ReplayDownload, [this, boardKey, name] { return Replay(boardKey, name); },
+        std::move(done));
 }
 
 int ScriptedLeaderboardClient::Poll() {
@@ -110,7 +128,7 @@ int ScriptedLeaderboardClient::Poll() {
 }
 
 UploadResult ScriptedLeaderboardClient::Upload(const std::string& boardKey, const std::string& name,
-                                               int score) {
+                                               int score, ReplayBytes replay) {
     std::optional<LeaderboardFailure> refusal = EntryRules::CheckBoardKey(boardKey);
     if (!refusal) {
         refusal = RefuseEntry(name, score);
@@ -118,7 +136,7 @@ UploadResult ScriptedLeaderboardClient::Upload(const std::string& boardKey, cons
     if (refusal) {
         return UploadResult::Failed(*refusal);
     }
-    return UploadResult::Success(boards[boardKey].Submit(name, score));
+    return UploadResult::Success(boards[boardKey].Submit(name, score, std::move(replay)));
 }
 
 FetchResult ScriptedLeaderboardClient::Fetch(const std::string& boardKey, int limit) const {
@@ -126,6 +144,17 @@ FetchResult ScriptedLeaderboardClient::Fetch(const std::string& boardKey, int li
         return FetchResult::Failed(*refusal);
     }
     return FetchResult::Success(Top(boardKey, limit));
+}
+
+ReplayResult ScriptedLeaderboardClient::Replay(const std::string& boardKey, const std::string& name) const {
+    if (std::optional<LeaderboardFailure> refusal = EntryRules::CheckReplayRequest(boardKey, name)) {
+        return ReplayResult::Failed(*refusal);
+    }
+    if (std::optional<ReplayBytes> replay = ReplayOf(boardKey, name)) {
+        return ReplayResult::Success(std::move(*replay));
+    }
+    return ReplayResult::Failed(
+        LeaderboardFailure{LeaderboardFailure::Kind::HttpStatus, notFoundStatus, "no replay for " + name});
 }
 
 std::vector<LeaderboardEntry> ScriptedLeaderboardClient::Top(const std::string& boardKey, int limit) const {

@@ -14,7 +14,8 @@ namespace services::leaderboard {
 
 // A leaderboard client with its boards in memory, for tests of the game: it ranks and refuses
 // as the service does, answers after a chosen number of frames, and can be told to fail or to
-// stay silent, per operation. Each Poll is one frame. Main thread only.
+// stay silent, per operation. It stands for a service that admits every replay it is sent: an
+// entry uploaded with one is verified and keeps it. Each Poll is one frame. Main thread only.
 class ScriptedLeaderboardClient : public LeaderboardClient {
 public:
     // How the requests of one operation are answered; read when the request is made.
@@ -30,20 +31,24 @@ public:
     void SetBehaviour(Operation operation, Behaviour behaviour);
     void SetBehaviourForAll(const Behaviour& behaviour);
 
-    // Puts an entry on a board at once, ranked as an upload would be. Throws std::invalid_argument
-    // for a key, name or score the service would refuse.
-    void AddEntry(const std::string& boardKey, const std::string& name, int score);
+    // Puts an entry on a board at once, ranked as an upload would be, verified when it has a replay.
+    // Throws std::invalid_argument for a key, name or score the service would refuse.
+    void AddEntry(const std::string& boardKey, const std::string& name, int score, ReplayBytes replay = {});
     // The whole board as a fetch would now see it, best first.
     std::vector<LeaderboardEntry> Entries(const std::string& boardKey) const;
+    // The replay the board keeps with the name's entry, or nothing.
+    std::optional<ReplayBytes> ReplayOf(const std::string& boardKey, const std::string& name) const;
     // Requests made of one operation so far, answered or not.
     int RequestCount(Operation operation) const;
     // Requests made and not answered yet, the silent ones included.
     int WaitingCount() const { return static_cast<int>(waiting.size()); }
 
-    void UploadEntry(const std::string& boardKey, const std::string& name, int score,
+    using LeaderboardClient::UploadEntry;
+    void UploadEntry(const std::string& boardKey, const std::string& name, int score, ReplayBytes replay,
                      UploadCallback done) override;
     void FetchEntries(const std::string& boardKey, int limit, FetchCallback done) override;
     void TestReachability(ReachabilityCallback done) override;
+    void FetchReplay(const std::string& boardKey, const std::string& name, ReplayCallback done) override;
     int Poll() override;
 
 private:
@@ -60,12 +65,13 @@ private:
     void Schedule(Operation operation, Answer answer,
                   std::function<void(const LeaderboardResult<Value>&)> done);
 
-    UploadResult Upload(const std::string& boardKey, const std::string& name, int score);
+    UploadResult Upload(const std::string& boardKey, const std::string& name, int score, ReplayBytes replay);
     FetchResult Fetch(const std::string& boardKey, int limit) const;
+    ReplayResult Replay(const std::string& boardKey, const std::string& name) const;
     std::vector<LeaderboardEntry> Top(const std::string& boardKey, int limit) const;
 
-    std::array<Behaviour, 3> behaviours{};
-    std::array<int, 3> requestCounts{};
+    std::array<Behaviour, operationCount> behaviours{};
+    std::array<int, operationCount> requestCounts{};
     std::map<std::string, MemoryBoard> boards;
     std::vector<Waiting> waiting;
 };

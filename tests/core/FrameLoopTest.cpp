@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -79,5 +81,30 @@ TEST(Clocks, GameClocksFollowTheScaleAndRealTimeDoesNot) {
     EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad, 0.125f);
     EXPECT_EQ(Time::frameCount, 3);
 }
+
+class BadFrameLength : public ::testing::TestWithParam<float> {};
+
+// A frame length that is not a finite, non-negative number is a frame of no length: no clock turns
+// NaN, runs backwards or jumps to infinity.
+TEST_P(BadFrameLength, AdvancesNoClock) {
+    Time::Reset();
+    Scene scene;
+    FrameLoop loop;
+    loop.Step(scene, 0.125f);
+    loop.Step(scene, GetParam());
+    EXPECT_EQ(Time::unscaledDeltaTime, 0.0f);
+    EXPECT_EQ(Time::deltaTime, 0.0f);
+    EXPECT_EQ(Time::time, 0.125f);
+    EXPECT_EQ(Time::timeSinceLevelLoad, 0.125f);
+    EXPECT_EQ(Time::realtimeSinceStartup, 0.125f);
+    loop.Step(scene, 0.125f);
+    EXPECT_EQ(Time::time, 0.25f);
+    EXPECT_EQ(Time::realtimeSinceStartup, 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadFrameLength,
+                         ::testing::Values(std::numeric_limits<float>::quiet_NaN(), -0.5f,
+                                           -std::numeric_limits<float>::infinity(),
+                                           std::numeric_limits<float>::infinity()));
 
 }  // namespace

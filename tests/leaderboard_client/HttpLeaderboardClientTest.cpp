@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
 #include <future>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@
 #include "Outcome.h"
 #include "TestSupport.h"
 #include "engine/core/LogCapture.h"
+#include "server/ReplayCheck.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
 
 using namespace services::leaderboard;
@@ -181,8 +185,13 @@ TEST(HttpLeaderboardClient, RunsCallbacksOnlyInsidePollOnThePollingThread) {
     EXPECT_EQ(offThread, 0);
     EXPECT_EQ(answers.outcomes[0], Outcome::Failed(Kind::InvalidRequest));
     EXPECT_EQ(answers.outcomes[1], Outcome::Entries({{1, "Budi", 1500}}));
-    EXPECT_EQ(answers.outcomes[2], Outcome::Entries({{1, "Budi", 1500}}));
-    EXPECT_EQ(answers.outcomes[3], Outcome::Entries({}));
+    // The board and the health check go side by side, so their answers come in either order.
+    const Outcome board = Outcome::Entries({{1, "Budi", 1500}});
+    const Outcome healthy = Outcome::Entries({});
+    const std::vector<Outcome> lastTwo(answers.outcomes.begin() + 2, answers.outcomes.end());
+    EXPECT_TRUE(lastTwo == (std::vector<Outcome>{board, healthy}) ||
+                lastTwo == (std::vector<Outcome>{healthy, board}))
+        << ::testing::PrintToString(lastTwo);
 }
 
 // Records on which thread the callback it rides in is destroyed.
@@ -232,6 +241,92 @@ TEST(HttpLeaderboardClient, FailsRequestsBeyondTheQueueAtOnce) {
 
     EXPECT_EQ(client.Poll(), 1);
     EXPECT_EQ(answers.outcomes, std::vector<Outcome>{Outcome::Failed(Kind::QueueFull)});
+}
+
+// A service that takes an upload and never answers it still answers the board and the health check
+// while the upload waits out its long read timeout: no request waits behind another of another kind.
+TEST(HttpLeaderboardClient, AnswersAFetchAndAHealthCheckWhileAnUploadIsStalled) {
+    LoopbackPort port(true);
+    HttpLeaderboardSettings settings = SettingsFor(port.Url());
+    settings.readTimeout = 30000ms;
+    HttpLeaderboardClient client(settings);
+    Answers uploads;
+    Answers others;
+
+    client.UploadEntry(BoardKey(), "Budi", 10, uploads.Upload());
+    ASSERT_TRUE(port.AcceptOne(2s)) << "the upload never reached the port";
+    client.FetchEntries(BoardKey(), 5, others.Fetch());
+    ASSERT_TRUE(port.AcceptOne(2s)) << "the fetch waits behind the upload";
+    port.AnswerLast("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n[]");
+    client.TestReachability(others.Reach());
+    ASSERT_TRUE(port.AcceptOne(2s)) << "the health check waits behind the upload";
+    port.AnswerLast("HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\n{\"ok\":true}");
+    ASSERT_TRUE(PollUntil(client, [&] { return others.AtLeast(2); }));
+
+    EXPECT_EQ(others.outcomes, (std::vector<Outcome>{Outcome::Entries({}), Outcome::Entries({})}));
+    EXPECT_TRUE(uploads.outcomes.empty()) << "the upload is still waiting for its answer";
+}
+
+// The service plays an upload's replay back before it answers, which takes longer than any other
+// answer: such an upload waits for its own, longer timeout.
+TEST(HttpLeaderboardClient, WaitsLongerForAnUploadThatCarriesAReplay) {
+    LoopbackPort silent(true);
+    HttpLeaderboardSettings settings = SettingsFor(silent.Url());
+    settings.readTimeout = 100ms;
+    settings.checkedUploadTimeout = 30000ms;
+    HttpLeaderboardClient client(settings);
+    Answers plain;
+    Answers checked;
+
+    client.UploadEntry(BoardKey(), "Budi", 10, plain.Upload());
+    ASSERT_TRUE(PollUntil(client, [&] { return plain.AtLeast(1); }));
+    EXPECT_EQ(plain.outcomes, std::vector<Outcome>{Outcome::Failed(Kind::Timeout)});
+
+    client.UploadEntry(BoardKey(), "Budi", 10, ReplayBytes{'J', 'L', 'R', 'P'}, checked.Upload());
+    EXPECT_FALSE(PollUntil(
+        client, [&] { return checked.AtLeast(1); }, 1000ms))
+        << "given up after the plain read timeout";
+}
+
+// Against a service that checks replays: a score sent with the run that reached it comes back verified
+// and its replay can be downloaded byte for byte; a score sent without one stays unverified and has
+// no replay to download; a name that is not one is refused before anything is sent.
+TEST(HttpLeaderboardClient, PublishesAVerifiedScoreWithItsReplayAndDownloadsThatReplay) {
+    struct Installed {
+        explicit Installed(const server::ReplayCheck* check) { server::ReplayCheck::Install(check); }
+        ~Installed() { server::ReplayCheck::Install(nullptr); }
+    };
+    const server::ReplayCheck check({JALANAN_PROGRAM, std::chrono::minutes(1), 1, false});
+    const Installed installed(&check);
+    LocalService service;
+    HttpLeaderboardClient client(SettingsFor(service.Url()));
+    std::ifstream file(REFERENCE_REPLAY, std::ios::binary);
+    const ReplayBytes run{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Answers answers;
+    std::map<std::string, ReplayResult> downloads;
+    const auto download = [&](const std::string& name) {
+        client.FetchReplay(BoardKey(), name, [&, name](const ReplayResult& result) {
+            downloads.insert_or_assign(name, result);
+        });
+    };
+
+    client.UploadEntry(BoardKey(), "Budi", 100, run, answers.Upload());
+    client.UploadEntry(BoardKey(), "Ani", 50, answers.Upload());
+    ASSERT_TRUE(PollUntil(
+        client, [&] { return answers.AtLeast(2); }, 60s));
+    client.FetchEntries(BoardKey(), 5, answers.Fetch());
+    for (const char* name : {"Budi", "Ani", "<b>Budi"}) {
+        download(name);
+    }
+    ASSERT_TRUE(PollUntil(client, [&] { return answers.AtLeast(3) && downloads.size() == 3; }));
+
+    EXPECT_TRUE(answers.outcomes[0].ok && answers.outcomes[1].ok) << "both scores admitted";
+    EXPECT_EQ(answers.outcomes[2], Outcome::Entries({{1, "Budi", 100, true}, {2, "Ani", 50, false}}));
+    const ReplayResult& kept = downloads.at("Budi");
+    ASSERT_TRUE(kept.Ok()) << kept.failure().Describe();
+    EXPECT_TRUE(kept.value() == run) << kept.value().size() << " bytes of " << run.size();
+    EXPECT_EQ(downloads.at("Ani").failure().status, 404);
+    EXPECT_EQ(downloads.at("<b>Budi").failure().kind, Kind::InvalidRequest);
 }
 
 // Restores the address variable as it was before the test.

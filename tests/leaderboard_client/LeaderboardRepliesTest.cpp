@@ -62,7 +62,7 @@ TEST(LeaderboardReplies, ReadsAStandingOnlyWhenEveryFieldHoldsUp) {
         [](const HttpReply& reply) { return Outcome::Of(LeaderboardReplies::ReadStanding(reply, "Budi")); });
 }
 
-TEST(LeaderboardReplies, ReadsABoardOnlyWhenEveryEntryHoldsUp) {
+TEST(LeaderboardReplies, ReadsABoardsRowsInRankOrderAndLeavesOutTheRowsItCannotShow) {
     ExpectEachRead(
         {
             {"an empty board", Reply(200, "[]"), Outcome::Entries({})},
@@ -84,13 +84,56 @@ TEST(LeaderboardReplies, ReadsABoardOnlyWhenEveryEntryHoldsUp) {
              Reply(200, R"([{"rank":1,"name":"A","score":3},{"rank":1,"name":"B","score":2}])"), badResponse},
             {"scores rising",
              Reply(200, R"([{"rank":1,"name":"A","score":2},{"rank":2,"name":"B","score":3}])"), badResponse},
-            {"markup in a name", Reply(200, R"([{"rank":1,"name":"<color=red>A","score":2}])"), badResponse},
-            {"empty name", Reply(200, R"([{"rank":1,"name":"","score":2}])"), badResponse},
-            {"an entry that is a number", Reply(200, R"([{"rank":1,"name":"A","score":3}, 7])"), badResponse},
+            {"markup in a name", Reply(200, R"([{"rank":1,"name":"<color=red>A","score":2}])"),
+             Outcome::Entries({})},
+            {"empty name", Reply(200, R"([{"rank":1,"name":"","score":2}])"), Outcome::Entries({})},
+            {"an entry that is a number", Reply(200, R"([{"rank":1,"name":"A","score":3}, 7])"),
+             Outcome::Entries({{1, "A", 3}})},
             {"a good entry then a bad one",
-             Reply(200, R"([{"rank":1,"name":"A","score":3},{"rank":2,"name":"B"}])"), badResponse},
+             Reply(200, R"([{"rank":1,"name":"A","score":3},{"rank":2,"name":"B"}])"),
+             Outcome::Entries({{1, "A", 3}})},
+            {"verified as text",
+             Reply(200,
+                   R"([{"rank":1,"name":"A","score":3,"verified":"yes"},{"rank":2,"name":"B","score":2}])"),
+             Outcome::Entries({{2, "B", 2}})},
+            {"the good rows out of order around a bad one",
+             Reply(
+                 200,
+                 R"([{"rank":2,"name":"A","score":3},{"rank":3,"name":"<b>"},{"rank":1,"name":"B","score":2}])"),
+             badResponse},
         },
         [](const HttpReply& reply) { return Outcome::Of(LeaderboardReplies::ReadBoard(reply, 3)); });
+}
+
+// Ten rows as a board of ten comes, the fourth with markup in its name: nine are shown, in order, each
+// with the mark the service gave it.
+TEST(LeaderboardReplies, ShowsTheNineGoodRowsOfTenWithTheirVerifiedMarks) {
+    std::string body = "[";
+    std::vector<LeaderboardEntry> expected;
+    for (int rank = 1; rank <= 10; ++rank) {
+        const std::string name = rank == 4 ? "<color=red>Evil" : "Player" + std::to_string(rank);
+        const int score = 1000 - rank;
+        const bool verified = rank % 2 == 1;
+        body += (rank > 1 ? "," : "") + std::string(R"({"rank":)") + std::to_string(rank) + R"(,"name":")" +
+                name + R"(","score":)" + std::to_string(score) + R"(,"verified":)" +
+                (verified ? "true" : "false") + "}";
+        if (rank != 4) {
+            expected.push_back({rank, name, score, verified});
+        }
+    }
+    body += "]";
+    EXPECT_EQ(Outcome::Of(LeaderboardReplies::ReadBoard(Reply(200, body), 10)), Outcome::Entries(expected));
+}
+
+TEST(LeaderboardReplies, HandsAReplayOverAsItsBytes) {
+    const std::string bytes("JLRP\x02\x00\x00\xff", 8);
+    const ReplayResult replay = LeaderboardReplies::ReadReplay(Reply(200, bytes));
+    ASSERT_TRUE(replay.Ok());
+    EXPECT_EQ(replay.value(), ReplayBytes(bytes.begin(), bytes.end()));
+    const ReplayResult none = LeaderboardReplies::ReadReplay(Reply(404, R"({"error":"no replay"})"));
+    ASSERT_FALSE(none.Ok());
+    EXPECT_EQ(none.failure().Describe(), "HTTP 404: no replay");
+    EXPECT_EQ(LeaderboardReplies::ReadReplay(Reply(200, "")).failure().kind, Kind::BadResponse);
 }
 
 TEST(LeaderboardReplies, CountsTheServiceReachableOnlyWhenItSaysOk) {
@@ -111,7 +154,7 @@ TEST(LeaderboardReplies, KeepsTheServiceErrorTextForTheLog) {
     EXPECT_EQ(refused.failure().Describe(), "HTTP 400: bad key");
     const auto plain = LeaderboardReplies::ReadHealth({502, "Bad Gateway"});
     EXPECT_EQ(plain.failure().Describe(), "HTTP 502");
-    const auto malformed = LeaderboardReplies::ReadBoard({200, R"([{"rank":1,"name":"A"}])"}, 5);
+    const auto malformed = LeaderboardReplies::ReadStanding({200, R"({"rank":1,"name":"A"})"}, "A");
     EXPECT_EQ(malformed.failure().Describe(), "bad response: field \"score\" is missing");
 }
 

@@ -42,7 +42,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
     }
     out << "[";
     for (const auto& entry : outcome.entries) {
-        out << " " << entry.rank << "." << entry.name << "=" << entry.score;
+        out << " " << entry.rank << "." << entry.name << "=" << entry.score
+            << (entry.verified ? " verified" : "");
     }
     return out << " ]";
 }

@@ -2,7 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "OffscreenFrame.h"
@@ -42,6 +45,8 @@ TEST_P(CommandLine, ReadsTheEngineOptions) {
         EXPECT_EQ(options.frames, GetParam().expected.frames);
         EXPECT_EQ(options.seconds, GetParam().expected.seconds);
         EXPECT_EQ(options.dataDir, GetParam().expected.dataDir);
+        EXPECT_EQ(options.screenshotEvery, GetParam().expected.screenshotEvery);
+        EXPECT_EQ(options.screenshotFolder, GetParam().expected.screenshotFolder);
     }
 }
 
@@ -55,6 +60,13 @@ AppOptions Expect(bool headless, std::string screenshot, int frames, float secon
     return options;
 }
 
+AppOptions ExpectStrip(int every, std::string folder) {
+    AppOptions options = Expect(true, "", 0, 0.0f, "");
+    options.screenshotEvery = every;
+    options.screenshotFolder = std::move(folder);
+    return options;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLine,
     ::testing::Values(OptionsCase{{}, std::nullopt, Expect(false, "", 0, 0.0f, "")},
@@ -65,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::nullopt,
                                   Expect(false, "", 0, 2.5f, "/tmp/saves")},
                       OptionsCase{{"--frames", "-3"}, 1, AppOptions{}},
+                      OptionsCase{{"--headless", "--screenshot-every", "10", "strip"},
+                                  std::nullopt,
+                                  ExpectStrip(10, "strip")},
+                      OptionsCase{{"--screenshot-every", "0", "strip"}, 1, AppOptions{}},
+                      OptionsCase{{"--screenshot-every", "5"}, 1, AppOptions{}},
                       OptionsCase{{"--frames", "many"}, 1, AppOptions{}},
                       OptionsCase{{"--unknown"}, 1, AppOptions{}}, OptionsCase{{"--help"}, 0, AppOptions{}}));
 
@@ -133,6 +150,57 @@ TEST_F(HeadlessRun, RunsTheAskedFramesAtTheTargetRateAndSavesTheLastOne) {
     EXPECT_EQ(bytes[corner], 0);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(saved);
+}
+
+// The red pixels of row 960 of a saved frame, left to right.
+std::vector<int> RedColumnsOfTheMiddleRow(const std::string& path) {
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    EXPECT_NE(saved, nullptr) << IMG_GetError();
+    std::vector<int> red;
+    if (!saved) {
+        return red;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(960) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+        if (row[x * 4] == 255 && row[x * 4 + 1] == 0) {
+            red.push_back(x);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(saved);
+    return red;
+}
+
+TEST_F(HeadlessRun, EveryKthFrameIsSavedAsAStripOfNumberedPictures) {
+    const std::filesystem::path strip = std::filesystem::path(RENDER_FRAMES) / "strip";
+    std::filesystem::remove_all(strip);
+    options.frames = 7;
+    options.screenshotEvery = 3;
+    options.screenshotFolder = (strip / "frames").string();
+    SceneObject& block = scene.CreateObject("Block");
+    block.AddComponent<SpriteRenderer>(Sprite{OffscreenFrame::Fixture("red.svg"), {4.0f, 4.0f}});
+    int frame = 0;
+    const int exitCode = RunGameLoop(
+        *platform, options,
+        [&](float seconds) {
+            block.transform().SetPosition({static_cast<float>(++frame), 0.0f, 0.0f});
+            loop.Step(scene, seconds);
+        },
+        [this]() -> Scene& { return scene; });
+    EXPECT_EQ(exitCode, 0);
+    std::vector<std::string> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(options.screenshotFolder)) {
+        saved.push_back(entry.path().filename().string());
+    }
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, (std::vector<std::string>{"frame-000003.png", "frame-000006.png"}));
+    const std::vector<int> third = RedColumnsOfTheMiddleRow(options.screenshotFolder + "/frame-000003.png");
+    const std::vector<int> sixth = RedColumnsOfTheMiddleRow(options.screenshotFolder + "/frame-000006.png");
+    ASSERT_FALSE(third.empty());
+    ASSERT_FALSE(sixth.empty());
+    EXPECT_GT(sixth.front(), third.front()) << "each picture shows its own frame";
+    std::filesystem::remove_all(strip);
 }
 
 TEST_F(HeadlessRun, SecondsBoundTheRunInFrameTime) {

@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "TempReplayFolder.h"
+#include "game/replay/Crc32.h"
+#include "game/replay/ReplayCodec.h"
 #include "server/ChildProcess.h"
 
 namespace {
@@ -66,6 +68,45 @@ TEST(GameProgram, AChangedRuleMakesTheCommittedRunFailToVerify) {
         << outcome.errors;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A copy of the game's assets with one designer data file damaged: the ride stops at once, telling why
+// in one line.
+TEST(GameProgram, ADamagedEnemyProfileOrSceneValuesFileIsReportedInOneLine) {
+    const std::filesystem::path source = JALANAN_ASSET_DIR;
+    struct Damaged {
+        const char* name;
+        const char* file;
+        const char* reason;
+    };
+    const std::vector<Damaged> cases = {
+        {"profile", "enemies/enemy_03.json", "Enemy profile "},
+        {"values", "scenes/riding.json", "Scene values "},
+    };
+    for (const Damaged& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        const TempReplayFolder assets(std::string("damaged-") + damaged.name);
+        std::filesystem::create_directory_symlink(source / "sprites", assets.path() / "sprites");
+        std::filesystem::copy(source / "enemies", assets.path() / "enemies");
+        std::filesystem::copy(source / "scenes", assets.path() / "scenes");
+        std::ofstream(assets.path() / damaged.file, std::ios::trunc) << "{ \"half\": ";
+
+        const TempReplayFolder data(std::string("damaged-data-") + damaged.name);
+        const server::ChildOutcome outcome =
+            Jalanan({"--autoplay", "--headless", "--frames", "30", "--assets-dir", assets.path().string(),
+                     "--data-dir", data.path().string()});
+        EXPECT_EQ(outcome.exitCode, 1);
+        const std::string line = damaged.reason + (assets.path() / damaged.file).string();
+        EXPECT_EQ(Occurrences(outcome.errors, line), 1) << outcome.errors;
+    }
+}
+
 TEST(GameProgram, BotRunsOnSeveralSeedsReplayToTheSameSummary) {
     for (const char* seed : {"1", "8", "21"}) {
         SCOPED_TRACE(seed);
@@ -112,6 +153,55 @@ TEST(GameProgram, ABadReplayFileEndsTheProgramWithAnErrorNamingIt) {
         EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_NE(outcome.errors.find("Replay " + path.string() + ": " + file.reason), std::string::npos)
             << outcome.errors;
+    }
+}
+
+// A replay whose one saved value has this key and type byte, with a checksum that matches.
+std::string ReplayWithSavedValue(const std::string& key, std::uint8_t type) {
+    Replay replay;
+    SavedValue value;
+    value.key = key;
+    replay.savedValues.push_back(value);
+    std::vector<std::uint8_t> bytes = ReplayCodec::Encode(replay);
+    // Data: the u64 seed, the u8 count, the u8 key length, the key, then the type byte.
+    const std::size_t dataAt = ReplayCodec::HeaderSize(replay);
+    bytes[dataAt + 10 + key.size()] = type;
+    const std::uint32_t checksum = Crc32(std::span<const std::uint8_t>(bytes).subspan(dataAt));
+    for (int shift = 0; shift < 4; ++shift) {
+        bytes[12 + static_cast<size_t>(shift)] = static_cast<std::uint8_t>(checksum >> (8 * shift));
+    }
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Files no player saved: one that fails at the first read, and text that is not UTF-8, which must
+// reach the error line escaped, never as raw bytes.
+TEST(GameProgram, AnUnreadableFileOrTextThatIsNotUtf8IsABadFileNamedWithTheTextEscaped) {
+    const TempReplayFolder folder("hostile-files");
+    const std::string hostileKey = "Bgm\xFF\x1B[2J";
+    struct Bad {
+        std::filesystem::path path;
+        std::string contents;
+        std::string reason;
+    };
+    const std::vector<Bad> files = {
+        {"/proc/self/mem", "", "cannot be read"},
+        {folder.path() / "key.jlr", ReplayWithSavedValue(hostileKey, 0),
+         R"(damaged: saved value key "Bgm\xFF\x1B[2J" is not UTF-8 text)"},
+        {folder.path() / "unknown-type.jlr", ReplayWithSavedValue(hostileKey, 7),
+         R"(damaged: saved value "Bgm\xFF\x1B[2J" has unknown type 7)"},
+    };
+    for (const Bad& file : files) {
+        SCOPED_TRACE(file.path.string());
+        if (!file.contents.empty()) {
+            std::ofstream(file.path, std::ios::binary) << file.contents;
+        }
+        const server::ChildOutcome outcome =
+            Jalanan({"--replay", file.path.string(), "--headless", "--verify"});
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.errors.find("Replay " + file.path.string() + ": " + file.reason), std::string::npos)
+            << outcome.errors;
+        EXPECT_EQ(outcome.errors.find('\xFF'), std::string::npos);
+        EXPECT_EQ(outcome.errors.find('\x1B'), std::string::npos);
     }
 }
 

@@ -33,7 +33,7 @@ Replay SampleReplay() {
         frame.input.position = {540.0f + std::sin(static_cast<float>(index)) * 200.0f,
                                 static_cast<float>(index) * 1.5f};
         frame.focusLost = index >= 200 && index < 260;
-        frame.interruptions = index == 200 ? 1 : index == 300 ? 2 : 0;
+        frame.interruptions = index == 200 || index == 300 ? 1 : 0;
         replay.frames.push_back(frame);
     }
     replay.frames.insert(replay.frames.end(), 1000, replay.frames.back());
@@ -100,9 +100,13 @@ TEST(ReplayCodec, AStillStretchCostsAFewBytesAndAnEvenDragAFewBytesAFrame) {
     EXPECT_LT(ReplayCodec::Encode(drag).size(), 6000u * 5u);
 }
 
+// Where the data starts in a file of SampleReplay.
+std::size_t SampleDataAt() {
+    return ReplayCodec::HeaderSize(SampleReplay());
+}
+
 std::vector<std::uint8_t> WithFreshChecksum(std::vector<std::uint8_t> bytes) {
-    const std::span<const std::uint8_t> data(bytes.data() + ReplayCodec::headerSize,
-                                             bytes.size() - ReplayCodec::headerSize);
+    const std::span<const std::uint8_t> data(bytes.data() + SampleDataAt(), bytes.size() - SampleDataAt());
     const std::uint32_t crc = Crc32(data);
     for (int index = 0; index < 4; ++index) {
         bytes[12 + static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(crc >> (8 * index));
@@ -114,7 +118,7 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
     const std::vector<std::uint8_t> good = ReplayCodec::Encode(SampleReplay());
     // The frame count sits after the seed and the saved values.
     const std::size_t frameCountAt =
-        ReplayCodec::headerSize + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) + (1 + 6 + 1 + 1 + 7);
+        SampleDataAt() + 8 + 1 + (1 + 7 + 1 + 4) + (1 + 3 + 1 + 4) + (1 + 6 + 1 + 1 + 7);
     struct Damage {
         const char* what;
         std::function<void(std::vector<std::uint8_t>&)> apply;
@@ -126,7 +130,14 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
         {"cut in the frames", [](auto& bytes) { bytes.resize(bytes.size() / 2); },
          "truncated: the header announces"},
         {"another format", [](auto& bytes) { bytes[0] = 'P'; }, "not a Jalanan replay"},
-        {"a later version", [](auto& bytes) { bytes[4] = 2; }, "version 2; this build reads version 1"},
+        {"a later version", [](auto& bytes) { bytes[4] = 3; }, "version 3; this build reads versions 1 to 2"},
+        {"version 0", [](auto& bytes) { bytes[4] = 0; }, "version 0; this build reads versions 1 to 2"},
+        {"a build id past the end",
+         [](auto& bytes) {
+             bytes.resize(ReplayCodec::headerSize + 1);
+             bytes.back() = 40;
+         },
+         "the header ends inside the build id"},
         {"a flipped bit", [](auto& bytes) { bytes[bytes.size() - 20] ^= 0x04; }, "bad checksum"},
         {"bytes appended", [](auto& bytes) { bytes.push_back(0); }, "1 unexpected bytes"},
         {"a frame count too large, checksum mended",
@@ -151,6 +162,75 @@ TEST(ReplayCodec, RefusesDamagedAndForeignFilesSayingWhatIsWrong) {
         EXPECT_FALSE(ReplayCodec::Decode(bytes, error));
         EXPECT_NE(error.find(damage.reason), std::string::npos) << error;
     }
+}
+
+// A file names the build that recorded it; a file from before files named one still reads, with no
+// build id.
+TEST(ReplayCodec, KeepsTheRecordingBuildsIdAndStillReadsVersionOneFiles) {
+    Replay named = SampleReplay();
+    named.buildId = "0123456789abcdef";
+    std::string error;
+    const std::optional<Replay> decoded = ReplayCodec::Decode(ReplayCodec::Encode(named), error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->buildId, "0123456789abcdef");
+
+    // Version 1: the same file without the id's length byte.
+    std::vector<std::uint8_t> versionOne = ReplayCodec::Encode(SampleReplay());
+    versionOne.erase(versionOne.begin() + ReplayCodec::headerSize);
+    versionOne[4] = 1;
+    const std::optional<Replay> old = ReplayCodec::Decode(versionOne, error);
+    ASSERT_TRUE(old) << error;
+    EXPECT_EQ(old->buildId, "");
+    EXPECT_EQ(old->result.Summary(), SampleReplay().result.Summary());
+    ExpectSameFrames(SampleReplay().frames, old->frames);
+}
+
+// Values a hostile file may carry and no recorded run does, each of which could keep a playback busy
+// for as long as the file likes.
+TEST(ReplayCodec, RefusesFramesNoRecordedRunHolds) {
+    struct Forgery {
+        const char* what;
+        std::function<void(Replay&)> apply;
+        const char* reason;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<Forgery> forgeries = {
+        {"two focus changes in one frame", [](Replay& replay) { replay.frames[10].interruptions = 2; },
+         "frame 10 has 2 focus changes"},
+        {"billions of focus changes", [](Replay& replay) { replay.frames[10].interruptions = 0x7fffffff; },
+         "focus changes, more than one"},
+        {"a frame of no length", [](Replay& replay) { replay.frames[5].deltaTime = 0.0f; },
+         "frame 5 lasts 0 s"},
+        {"a frame of negative length", [](Replay& replay) { replay.frames[5].deltaTime = -0.016f; },
+         "frame 5 lasts -0.016 s"},
+        {"a frame of endless length", [&](Replay& replay) { replay.frames[5].deltaTime = infinity; },
+         "frame 5 lasts inf s"},
+        {"a frame length that is not a number",
+         [](Replay& replay) { replay.frames[5].deltaTime = std::numeric_limits<float>::quiet_NaN(); },
+         "frame 5 lasts nan s"},
+        {"a pointer at infinity", [&](Replay& replay) { replay.frames[7].input.position.x = -infinity; },
+         "frame 7 has its pointer at no real position"},
+        {"a still stretch before any frame, of no length",
+         [](Replay& replay) { replay.frames.assign(1000, ReplayFrame{}); }, "frame 0 lasts 0 s"},
+        {"a million frames of a microsecond",
+         [](Replay& replay) {
+             replay.frames.assign(1'000'000, ReplayFrame{1e-6f, {}});
+         },
+         "more than 240 a second"},
+    };
+    for (const Forgery& forgery : forgeries) {
+        SCOPED_TRACE(forgery.what);
+        Replay replay = SampleReplay();
+        forgery.apply(replay);
+        std::string error;
+        EXPECT_FALSE(ReplayCodec::Decode(ReplayCodec::Encode(replay), error));
+        EXPECT_NE(error.find(forgery.reason), std::string::npos) << error;
+    }
+    // The fastest the game itself runs, frame after frame, is a real run.
+    Replay fast = SampleReplay();
+    fast.frames.assign(100'000, ReplayFrame{1.0f / 240.0f, {}});
+    std::string error;
+    EXPECT_TRUE(ReplayCodec::Decode(ReplayCodec::Encode(fast), error)) << error;
 }
 
 TEST(ReplayFile, SavesAndLoadsAndNamesTheFileInEveryError) {

@@ -153,6 +153,25 @@ TEST_F(RunReplay, ARunRecordedAfterTheMenuOnMeasuredFramesPlaysBackBitForBit) {
     EXPECT_EQ(replayed.result.Summary(), recorded.result.Summary());
 }
 
+// The steering changes what the same finger does, so the replay carries it: a run steered by drag
+// plays back steered by drag on a machine set to the stick, and stripped of it plays another run.
+TEST_F(RunReplay, ARunSteeredByDragPlaysBackSteeredByDrag) {
+    engine::PlayerPrefs::SetInt(SaveDataString::saveSteering, 1);
+    const Replay recorded = RecordRunAfterTheMenu(5);
+    const auto steering =
+        std::find_if(recorded.savedValues.begin(), recorded.savedValues.end(),
+                     [](const SavedValue& value) { return value.key == SaveDataString::saveSteering; });
+    ASSERT_NE(steering, recorded.savedValues.end());
+    EXPECT_EQ(steering->intValue, 1);
+
+    engine::PlayerPrefs::SetInt(SaveDataString::saveSteering, 0);
+    EXPECT_EQ(CompareRuns(recorded, PlayBack(recorded)), std::vector<std::string>{});
+    Replay stickSteered = recorded;
+    stickSteered.savedValues.erase(stickSteered.savedValues.begin() +
+                                   (steering - recorded.savedValues.begin()));
+    EXPECT_NE(CompareRuns(recorded, PlayBack(stickSteered)), std::vector<std::string>{});
+}
+
 // The ride pauses itself when the window loses the player; the replay pauses where the run did.
 TEST_F(RunReplay, AMomentWithoutTheWindowsFocusPlaysBackToTheSamePause) {
     const Replay recorded = RecordRunAfterTheMenu(6, 700);

@@ -33,7 +33,7 @@ httplib::Result Send(httplib::Client& client, const Exchange& exchange) {
 }
 
 json Row(int rank, const std::string& name, int score) {
-    return {{"rank", rank}, {"name", name}, {"score", score}};
+    return {{"rank", rank}, {"name", name}, {"score", score}, {"verified", false}};
 }
 
 json Standing(const std::string& name, int score, int rank) {
@@ -85,7 +85,7 @@ TEST_P(LeaderboardApi, AnswersTheConversationOfAGameClient) {
          404,
          {{"error", "not found"}}},
         {"trailing slash", "GET", board + "/", "", 404, {{"error", "not found"}}},
-        {"entries cannot be deleted", "DELETE", board, "", 404, {{"error", "not found"}}},
+        {"entries cannot be deleted", "DELETE", board, "", 405, {{"error", "method not allowed"}}},
         {"nothing was deleted", "GET", board + "?limit=1", "", 200,
          json::array({Row(1, "Dewi", 2147483647)})},
     };

@@ -32,7 +32,8 @@ TEST_P(LeaderboardRateLimit, RefusesTheThirtyFirstWriteOfAMinuteWithRetryAfter) 
     EXPECT_TRUE(JsonBody(refused).contains("error"));
 
     // Reads are not limited, and the refused write left no trace.
-    EXPECT_EQ(JsonBody(client.Get(board)), json::array({{{"rank", 1}, {"name", "Budi"}, {"score", 29}}}));
+    EXPECT_EQ(JsonBody(client.Get(board)),
+              json::array({{{"rank", 1}, {"name", "Budi"}, {"score", 29}, {"verified", false}}}));
 }
 
 // The limiter each store makes, driven with explicit times.

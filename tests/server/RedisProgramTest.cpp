@@ -41,9 +41,9 @@ TEST_F(RedisPrograms, TwoServiceProcessesShareOneBoardAndOneWriteLimit) {
     EXPECT_EQ(JsonBody(Submit(first, "Citra", 300)), json({{"name", "Citra"}, {"score", 300}, {"rank", 2}}));
     EXPECT_EQ(JsonBody(Submit(second, "Budi", 50)), json({{"name", "Budi"}, {"score", 100}, {"rank", 3}}));
 
-    const json board = json::array({{{"rank", 1}, {"name", "Ani"}, {"score", 300}},
-                                    {{"rank", 2}, {"name", "Citra"}, {"score", 300}},
-                                    {{"rank", 3}, {"name", "Budi"}, {"score", 100}}});
+    const json board = json::array({{{"rank", 1}, {"name", "Ani"}, {"score", 300}, {"verified", false}},
+                                    {{"rank", 2}, {"name", "Citra"}, {"score", 300}, {"verified", false}},
+                                    {{"rank", 3}, {"name", "Budi"}, {"score", 100}, {"verified", false}}});
     EXPECT_EQ(JsonBody(first.Client().Get(EntriesPath(BoardKey()))), board);
     EXPECT_EQ(JsonBody(second.Client().Get(EntriesPath(BoardKey()))), board);
 

@@ -27,6 +27,9 @@ public:
     explicit RunningServer(StoreKind kind = StoreKind::Sqlite,
                            server::ServerSettings settings = TestSettings());
     explicit RunningServer(server::RedisAddress redis, server::ServerSettings settings = TestSettings());
+    // Over the store openStore opens, at the start and at each restart.
+    explicit RunningServer(std::function<std::unique_ptr<server::BoardStore>()> openStore,
+                           server::ServerSettings settings = TestSettings());
     ~RunningServer();
 
     httplib::Client Client() const;
@@ -41,9 +44,6 @@ public:
 
 private:
     void Launch();
-
-    RunningServer(std::function<std::unique_ptr<server::BoardStore>()> openStore,
-                  server::ServerSettings settings);
 
     TempFolder folder;
     std::function<std::unique_ptr<server::BoardStore>()> openStore;

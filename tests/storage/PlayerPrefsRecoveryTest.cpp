@@ -181,6 +181,50 @@ INSTANTIATE_TEST_SUITE_P(
                        }}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
 
+// Runs in a child process that cannot write the store file, as when another user installed it: as
+// an ordinary user the file's mode forbids it; as root the child becomes an unprivileged user first.
+// Answers the exit code: 0 when the values were read, kept and usable in memory, with the error line.
+int OpenAStoreOfAnotherUser(const std::filesystem::path& folder) {
+    const uid_t nobody = 65534;
+    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
+        return 2;
+    }
+    const LogCapture log;
+    if (PlayerPrefs::Open(folder)) {
+        return 3;
+    }
+    const bool reported = ErrorsNaming(log, folder / PlayerPrefs::fileName) == 1;
+    const bool read =
+        PlayerPrefs::GetString("UserId") == "Rider42" && PlayerPrefs::GetInt("MoneyScore") == 750;
+    PlayerPrefs::SetInt("MoneyScore", 900);
+    const bool usable = PlayerPrefs::GetInt("MoneyScore") == 900;
+    return reported ? (read ? (usable ? 0 : 6) : 5) : 4;
+}
+
+TEST(PlayerPrefsReadOnlyTest, AFileThatCannotBeWrittenKeepsItsValuesInMemory) {
+    const TempFolder root;
+    const std::filesystem::path folder = root.path() / "saves";
+    ASSERT_TRUE(PlayerPrefs::Open(folder));
+    PlayerPrefs::SetString("UserId", "Rider42");
+    PlayerPrefs::SetInt("MoneyScore", 750);
+    PlayerPrefs::Close();
+    using std::filesystem::perms;
+    std::filesystem::permissions(root.path(), perms::all);
+    std::filesystem::permissions(folder, perms::all);
+    std::filesystem::permissions(folder / PlayerPrefs::fileName,
+                                 perms::owner_read | perms::group_read | perms::others_read);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(OpenAStoreOfAnotherUser(folder));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    PlayerPrefs::SetDataDirectory({});
+}
+
 // Runs in a child process, whose file-size limit makes the store's next commit fail the way a
 // full disk would. Answers the exit code: 0 when the failure was reported and the value kept.
 int WriteIntoAFullDisk(const std::filesystem::path& folder) {

@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefValue.h"
+#include "engine/storage/PrefsDatabase.h"
 
 using engine::PlayerPrefs;
 using engine::PrefValue;
@@ -169,6 +170,25 @@ TEST_F(PlayerPrefsTest, DeletedKeysStayDeletedAcrossReopen) {
     PlayerPrefs::SetInt("Costume", 2);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Costume"), 2);
+}
+
+// A second window of the game on the same data folder writes through a store of its own.
+TEST_F(PlayerPrefsTest, ValuesAnotherCopyWroteMeanwhileAreReadFromTheFile) {
+    PlayerPrefs::SetInt("MoneyScore", 100);
+    PlayerPrefs::SetString("UserId", "first");
+    ASSERT_EQ(PlayerPrefs::GetInt("MoneyScore"), 100);
+
+    engine::PrefsDatabase otherCopy;
+    engine::PrefValues otherRead;
+    ASSERT_EQ(otherCopy.Open(PlayerPrefs::FilePath(), otherRead), engine::PrefsDatabase::OpenResult::Opened);
+    ASSERT_TRUE(otherCopy.Write("MoneyScore", 900));
+    ASSERT_TRUE(otherCopy.Write("unlockItems3", 1));
+    ASSERT_TRUE(otherCopy.Erase("UserId"));
+
+    EXPECT_EQ(PlayerPrefs::GetInt("MoneyScore"), 900);
+    EXPECT_TRUE(PlayerPrefs::HasKey("unlockItems3"));
+    EXPECT_EQ(PlayerPrefs::GetInt("unlockItems3"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("UserId"));
 }
 
 // Puts XDG_DATA_HOME, where SDL looks for the user's data folder, under a test folder.

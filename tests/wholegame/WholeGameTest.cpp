@@ -28,8 +28,11 @@
 #include "game/interface/InterfaceManager.h"
 #include "game/leaderboard/MenuRanking.h"
 #include "game/menu/CanvasMenuManager.h"
+#include "game/replay/ReplayWatch.h"
+#include "game/replay/ReplayWatcher.h"
 #include "game/run/GameManager.h"
 #include "game/savedata/SaveDataString.h"
+#include "server/ReplayCheck.h"
 #include "services/leaderboard/HttpLeaderboardClient.h"
 
 using engine::SceneObject;
@@ -365,6 +368,122 @@ TEST_F(WholeGame, FromTheMenuThroughAnUpgradeAGameOverARevivedRunAndBackToTheRan
     EXPECT_TRUE(IsShown(CanvasMenuManager::Ins()->layerCanvas.front())) << "back from the ranking";
     RecordProperty("frames", game.framesRun());
     RecordProperty("money", secondMoney);
+}
+
+// One short run to a new best score, published with its replay to the service, which plays it back
+// with the game program before it marks the score verified; then the player watches that run from
+// the ranking, as anyone could, and comes back to the menu with the player's own saved data.
+class WatchedRun : public ::testing::Test {
+protected:
+    struct Installed {
+        explicit Installed(const server::ReplayCheck* check) { server::ReplayCheck::Install(check); }
+        ~Installed() { server::ReplayCheck::Install(nullptr); }
+    };
+
+    static SessionBot::Habits Habits() {
+        SessionBot::Habits habits;
+        habits.revivesPerRun = 0;
+        habits.shortRunFromWave = 1;
+        habits.maxRuns = 1;
+        return habits;
+    }
+
+    bool MenuShown() const {
+        const CanvasMenuManager* menu = CanvasMenuManager::Ins();
+        return game.scene().name() == "MainMenu" && menu && !menu->textUserId->text.empty();
+    }
+
+    SceneObject* Shown(std::string_view name) const {
+        SceneObject* object = game.scene().Find(name);
+        return IsShown(object) ? object : nullptr;
+    }
+
+    // The row of the board that names the player, or -1.
+    int PlayersRow(const std::string& name) const {
+        const CanvasMenuManager& menu = *CanvasMenuManager::Ins();
+        for (size_t row = 0; row < menu.listTextUserId.size(); ++row) {
+            if (menu.listTextUserId[row]->text.ends_with(". " + name)) {
+                return static_cast<int>(row);
+            }
+        }
+        return -1;
+    }
+
+    // The player's row's watch button, shown or not; nullptr while no row names the player.
+    SceneObject* WatchButtonOf(const std::string& name) const {
+        const int row = MenuShown() ? PlayersRow(name) : -1;
+        return row < 0 ? nullptr
+                       : CanvasMenuManager::Ins()->UserRankParent[static_cast<size_t>(row)]->FindChild(
+                             CanvasMenuManager::rowWatchButton);
+    }
+
+    static void Click(const SceneObject& button) {
+        for (const auto& click : button.GetComponent<engine::Button>()->onClick) {
+            click();
+        }
+    }
+
+    // Frames until done() holds while the service answers in its own time (a replay check plays the
+    // whole run): false when it still does not after a minute.
+    bool FramesUntilAnswered(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (game.FramesUntil(done, 1)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    engine::LogCapture log;
+    server::ReplayCheck check{{JALANAN_PROGRAM, std::chrono::minutes(1), 1, false}};
+    Installed installed{&check};
+    LocalService service;
+    services::leaderboard::HttpLeaderboardClient client{[this] {
+        services::leaderboard::HttpLeaderboardSettings settings;
+        settings.baseUrl = service.Url();
+        return settings;
+    }()};
+    GameProcess game{seed, Habits(), client, TestDataFolder("wholegame-watch")};
+};
+
+TEST_F(WatchedRun, ANewBestScoreIsVerifiedAndTontonPlaysItsRunBackToTheMenu) {
+    ASSERT_TRUE(game.FramesUntil([&] { return MenuShown(); }, 60));
+    const std::string name = CanvasMenuManager::Ins()->textUserId->text;
+    ASSERT_TRUE(game.FramesUntil([&] { return game.runs().recorder().lastRun() && MenuShown(); }, runLimit))
+        << "the bot rode one run and came back";
+    const RunResult ride = *game.runs().recorder().lastRun();
+    ASSERT_GT(ride.money, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), ride.money);
+
+    // The menu fetches the board once the service has checked the run and admitted the score.
+    ASSERT_TRUE(FramesUntilAnswered([&] { return WatchButtonOf(name) && WatchButtonOf(name)->activeSelf(); }))
+        << "the player's row is verified";
+    ASSERT_TRUE(
+        game.FramesUntil([&] { return IsShown(CanvasMenuManager::Ins()->layerCanvas.front()); }, 10 * 60));
+    Click(*game.scene().Find("Button Ranking"));
+    ASSERT_TRUE(FramesUntilAnswered([&] { return IsShown(WatchButtonOf(name)); }))
+        << "the opened ranking shows TONTON on the player's row";
+    const SceneObject& row = *WatchButtonOf(name)->parent();
+    EXPECT_TRUE(IsShown(row.FindChild(CanvasMenuManager::rowVerifiedMark)));
+    EXPECT_EQ(TextIn(row.FindChild("Score")), "Rp." + ShortMoney(ride.money, " "));
+    Click(*WatchButtonOf(name));
+
+    ASSERT_TRUE(FramesUntilAnswered([&] {
+        return ReplayWatch::IsWatching() && game.scene().name() == "Riding" &&
+               Shown(ReplayWatcher::overlayName);
+    })) << "the downloaded run plays in the riding scene";
+    EXPECT_EQ(TextIn(Shown("Replay Label")), ReplayWatcher::labelText);
+    EXPECT_EQ(TextIn(Shown(ReplayWatcher::backButtonName)), ReplayWatcher::backText);
+    ASSERT_TRUE(
+        game.FramesUntil([&] { return game.runs().lastWatched() && MenuShown(); }, ride.frames + 10 * 60))
+        << "back on the menu after the run";
+    EXPECT_EQ(game.runs().lastWatched()->Summary(), ride.Summary());
+    EXPECT_FALSE(ReplayWatch::IsWatching());
+    EXPECT_EQ(CanvasMenuManager::Ins()->textUserId->text, name) << "the player's own saved data is back";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveDataString::saveMoneyScore), ride.money);
+    EXPECT_EQ(game.runs().recorder().lastRun()->Summary(), ride.Summary()) << "watching records nothing";
 }
 
 }  // namespace

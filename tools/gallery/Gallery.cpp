@@ -1,8 +1,8 @@
 // The game's screenshot gallery, drawn by the game itself: a session bot plays from the main menu
 // through a run and back to the ranking, headless at fixed 1/60 s frames with a fixed seed, and at
 // chosen moments the frame is drawn offscreen, halved and saved as PNG: the menu, the upgrade offer,
-// play by day, play at night with the headlight, the game-over panel, the rewarded ad and the
-// ranking. Prints one line per picture.
+// play by day, play at night with the headlight, the game-over panel, the rewarded ad, the
+// ranking, and the player's own verified run watched from it. Prints one line per picture.
 #include <fmt/format.h>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
@@ -24,7 +24,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ambience/DayCircle.h"
 #include "game/data/GameAssets.h"
@@ -33,6 +35,9 @@
 #include "game/leaderboard/MenuRanking.h"
 #include "game/menu/CanvasMenuManager.h"
 #include "game/pools/PoolingObjects.h"
+#include "game/replay/ReplayCodec.h"
+#include "game/replay/ReplayWatch.h"
+#include "game/replay/ReplayWatcher.h"
 #include "game/run/GameManager.h"
 #include "game/savedata/SaveDataString.h"
 #include "services/leaderboard/ScriptedLeaderboardClient.h"
@@ -94,6 +99,31 @@ bool NightSettled() {
     return cycle && cycle->isNight && cycle->fadeElapsed >= cycle->fadeLength;
 }
 
+// The ranking is open: TONTON on the player's own verified row, once; then the run plays under its
+// REPLAY label, a few seconds into the road.
+bool WatchingThePlayersRun(bool& watchAsked) {
+    if (ReplayWatch::IsWatching()) {
+        const engine::SceneObject* overlay =
+            engine::SceneManager::GetActiveScene().Find(ReplayWatcher::overlayName);
+        return IsShown(overlay) && InPlay() && engine::Time::timeSinceLevelLoad > 8.0f &&
+               EnemiesOnTheRoad() >= 2;
+    }
+    const CanvasMenuManager* menu = CanvasMenuManager::Ins();
+    if (watchAsked || !menu || !IsShown(menu->panelRanking)) {
+        return false;
+    }
+    for (const engine::SceneObject* row : menu->UserRankParent) {
+        const engine::SceneObject* watch = row->FindChild(CanvasMenuManager::rowWatchButton);
+        if (IsShown(watch) && row->GetChild(0).GetComponent<engine::Text>()->text.ends_with(userName)) {
+            for (const auto& click : watch->GetComponent<engine::Button>()->onClick) {
+                click();
+            }
+            watchAsked = true;
+        }
+    }
+    return false;
+}
+
 std::vector<Moment> Moments(GameProcess& game) {
     return {
         {"menu.png", [] { return MenuStarted(); }, second / 2},
@@ -120,6 +150,7 @@ std::vector<Moment> Moments(GameProcess& game) {
              return menu && IsShown(menu->panelRanking);
          },
          second / 2},
+        {"watching.png", [watchAsked = false]() mutable { return WatchingThePlayersRun(watchAsked); }, 0},
     };
 }
 
@@ -164,12 +195,19 @@ bool Save(engine::RenderBackend& backend, engine::Scene& scene, const std::files
     return true;
 }
 
+// Some players published their runs with their scores, so their rows show as verified and can be
+// watched; the board stands for a service that admitted those replays.
 void FillTheBoard(services::leaderboard::ScriptedLeaderboardClient& board) {
-    const std::pair<const char*, int> players[] = {{"RinaNgebut", 880000}, {"BayuKencang", 152500},
-                                                   {"CitraMotor", 41200},  {"DewiSantai", 9800},
-                                                   {"EkoOjek", 2300},      {"FajarPelan", 450}};
-    for (const auto& [name, score] : players) {
-        board.AddEntry(MenuRanking::publicLeaderboardKey, name, score);
+    const struct {
+        const char* name;
+        int score;
+        bool verified;
+    } players[] = {{"RinaNgebut", 880000, true}, {"BayuKencang", 152500, false}, {"CitraMotor", 41200, true},
+                   {"DewiSantai", 9800, false},  {"EkoOjek", 2300, false},       {"FajarPelan", 450, false}};
+    for (const auto& player : players) {
+        board.AddEntry(
+            MenuRanking::publicLeaderboardKey, player.name, player.score,
+            player.verified ? ReplayCodec::Encode(Replay{}) : services::leaderboard::ReplayBytes{});
     }
 }
 

@@ -25,6 +25,7 @@ GameProcess::GameProcess(std::uint64_t seed, SessionBot::Habits habits,
     engine::PlayerPrefs::DeleteAll();
     engine::Input::Reset();
     engine::Input::SetSource(&player);
+    rides = std::make_unique<GameRuns>(seed);
     services::ads::HouseAdsSettings adSettings;
     adSettings.seed = seed;
     houseAds = std::make_unique<services::ads::HouseAds>(
@@ -34,10 +35,13 @@ GameProcess::GameProcess(std::uint64_t seed, SessionBot::Habits habits,
     engine::SceneManager::SetBuildList(GameScenes());
     engine::SceneManager::LoadScene("MainMenu");
     engine::SceneManager::Frame(0.0f);
+    rides->EndFrame(scene());
 }
 
 // The scenes go first, while the ads and the client they use are still there.
 GameProcess::~GameProcess() {
+    rides->Finish();
+    rides.reset();
     engine::SceneManager::Reset();
     houseAds.reset();
     services::ads::AdPlatform::SetCurrent(nullptr);
@@ -48,9 +52,12 @@ GameProcess::~GameProcess() {
 
 void GameProcess::Frame() {
     engine::Input::BeginFrame();
-    engine::SceneManager::Frame(frameSeconds);
+    const float length = rides->FrameLength(frameSeconds);
+    rides->BeginFrame(length);
+    engine::SceneManager::Frame(length);
     houseAds->Poll();
     leaderboard.Poll();
+    rides->EndFrame(scene());
     ++frames;
 }
 

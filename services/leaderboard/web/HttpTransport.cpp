@@ -4,6 +4,7 @@
 
 #include <emscripten/fetch.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
@@ -24,14 +25,15 @@ std::string UrlOf(const Pending& pending) {
     return "http://" + url.Host() + ":" + std::to_string(url.Port()) + url.PathFor(pending.request.path);
 }
 
-LeaderboardResult<HttpReply> ReplyOf(const emscripten_fetch_t& fetch, const HttpExchange::Target& target) {
+LeaderboardResult<HttpReply> ReplyOf(const emscripten_fetch_t& fetch, const Pending& pending) {
+    const HttpExchange::Target& target = pending.target;
     // The browser tells a refused connection, a cross-origin refusal and a lost network apart only
     // in its own console: to the page they are all status 0.
     if (fetch.status == 0) {
         return LeaderboardResult<HttpReply>::Failed(
             {LeaderboardFailure::Kind::Unreachable, 0, "no answer from " + target.url.Text()});
     }
-    if (fetch.numBytes > HttpExchange::maxReplyBytes) {
+    if (fetch.numBytes > pending.request.maxReplyBytes) {
         return LeaderboardResult<HttpReply>::Failed(
             {LeaderboardFailure::Kind::BadResponse, 0, "the reply is longer than it may be"});
     }
@@ -83,8 +85,10 @@ private:
         std::strncpy(attributes.requestMethod, current->request.method.c_str(),
                      sizeof attributes.requestMethod - 1);
         attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        // The browser has one timeout for the whole request: the time to connect and to read.
+        const auto readTimeout = std::max(current->target.readTimeout, current->request.leastReadTimeout);
         attributes.timeoutMSecs =
-            static_cast<unsigned>((current->target.connectTimeout + current->target.readTimeout).count());
+            static_cast<unsigned>((current->target.connectTimeout + readTimeout).count());
         attributes.requestHeaders = current->request.body.empty() ? nullptr : jsonHeaders.data();
         attributes.requestData = current->request.body.empty() ? nullptr : current->request.body.c_str();
         attributes.requestDataSize = current->request.body.size();
@@ -104,7 +108,7 @@ private:
             delete self;
             return;
         }
-        const LeaderboardResult<HttpReply> reply = ReplyOf(*fetch, self->current->target);
+        const LeaderboardResult<HttpReply> reply = ReplyOf(*fetch, *self->current);
         emscripten_fetch_close(fetch);
         Done done = std::move(self->current->done);
         self->current.reset();

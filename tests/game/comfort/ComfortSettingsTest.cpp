@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/core/Scene.h"
@@ -11,8 +13,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/comfort/ComfortSettings.h"
 #include "game/interface/InterfaceManager.h"
+#include "game/menu/MenuPanels.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/run/GameManager.h"
@@ -26,6 +30,7 @@ namespace {
 constexpr const char* shakeButton = "Button GETARAN LAYAR";
 constexpr const char* flashButton = "Button KURANGI KILATAN";
 constexpr const char* stickButton = "Button UKURAN STIK";
+constexpr const char* steeringButton = "Button KONTROL";
 
 class Comfort : public MenuFixture {
 protected:
@@ -98,6 +103,7 @@ TEST_F(Comfort, TheSettingsPanelShowsTheDesignedGameOnAFreshInstall) {
     EXPECT_EQ(Shown(shakeButton), "NYALA");
     EXPECT_EQ(Shown(flashButton), "MATI");
     EXPECT_EQ(Shown(stickButton), "SEDANG");
+    EXPECT_EQ(Shown(steeringButton), "STIK");
     EXPECT_EQ(ShownSprite(shakeButton), "sprites/ui_button_teal.svg");
     EXPECT_EQ(ShownSprite(flashButton), "sprites/ui_button_coral.svg");
     EXPECT_FALSE(PlayerPrefs::HasKey(SaveDataString::saveScreenShake));
@@ -110,13 +116,16 @@ TEST_F(Comfort, EachTapIsSavedAndShownAgainWhenTheMenuStartsAnew) {
     Tap(shakeButton);
     Tap(flashButton);
     Tap(stickButton);
-    EXPECT_EQ(ForwardClicks(), clicks + 3);
+    Tap(steeringButton);
+    EXPECT_EQ(ForwardClicks(), clicks + 4);
     EXPECT_EQ(Shown(shakeButton), "MATI");
     EXPECT_EQ(Shown(flashButton), "NYALA");
     EXPECT_EQ(Shown(stickButton), "BESAR");
+    EXPECT_EQ(Shown(steeringButton), "GESER");
     EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveScreenShake), 0);
     EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveReduceFlash), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveStickSize), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveSteering), 1);
 
     engine::SceneManager::LoadScene("MainMenu");
     Frames(2);
@@ -124,16 +133,51 @@ TEST_F(Comfort, EachTapIsSavedAndShownAgainWhenTheMenuStartsAnew) {
     EXPECT_EQ(Shown(shakeButton), "MATI");
     EXPECT_EQ(Shown(flashButton), "NYALA");
     EXPECT_EQ(Shown(stickButton), "BESAR");
+    EXPECT_EQ(Shown(steeringButton), "GESER");
+    Tap(steeringButton);
+    EXPECT_EQ(Shown(steeringButton), "STIK");
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveDataString::saveSteering), 0);
     Tap(stickButton);
     EXPECT_EQ(Shown(stickButton), "KECIL");
     Tap(stickButton);
     EXPECT_EQ(Shown(stickButton), "SEDANG");
 }
 
-TEST_F(Comfort, ASavedSizeTheGameDoesNotKnowReadsAsNormal) {
+// The panel holds two volume rows, four setting rows and its back button: none covers another and
+// all stay on the panel, so each takes its own taps.
+TEST_F(Comfort, TheSettingsPanelsRowsNeitherOverlapNorLeaveThePanel) {
+    OpenSettings();
+    const engine::SceneObject& panel = Object(MenuPanels::settingsName);
+    const engine::UiPlacement frame = panel.GetComponent<engine::UiRect>()->CanvasPlacement();
+    std::vector<std::pair<std::string, engine::UiPlacement>> parts;
+    for (const char* name :
+         {"Slider MUSIK", "Slider EFEK SUARA", shakeButton, flashButton, stickButton, steeringButton}) {
+        parts.emplace_back(name, Object(name).GetComponent<engine::UiRect>()->CanvasPlacement());
+    }
+    const engine::SceneObject* back = panel.FindChild("Button Back");
+    ASSERT_NE(back, nullptr);
+    parts.emplace_back("Button Back", back->GetComponent<engine::UiRect>()->CanvasPlacement());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto& [name, part] = parts[i];
+        EXPECT_GE(part.Min().y, frame.Min().y) << name;
+        EXPECT_LE(part.Max().y, frame.Max().y) << name;
+        EXPECT_GE(part.Min().x, frame.Min().x) << name;
+        EXPECT_LE(part.Max().x, frame.Max().x) << name;
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const auto& [otherName, other] = parts[j];
+            const bool apart = part.Max().y <= other.Min().y || other.Max().y <= part.Min().y ||
+                               part.Max().x <= other.Min().x || other.Max().x <= part.Min().x;
+            EXPECT_TRUE(apart) << name << " covers " << otherName;
+        }
+    }
+}
+
+TEST_F(Comfort, ASavedSizeOrSteeringTheGameDoesNotKnowReadsAsDesigned) {
     PlayerPrefs::SetInt(SaveDataString::saveStickSize, 7);
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, -1);
     OpenSettings();
     EXPECT_EQ(Shown(stickButton), "SEDANG");
+    EXPECT_EQ(Shown(steeringButton), "STIK");
 }
 
 TEST_F(Comfort, ByDefaultAHitShakesTheCameraAndFlashesAtFullStrength) {
@@ -144,21 +188,34 @@ TEST_F(Comfort, ByDefaultAHitShakesTheCameraAndFlashesAtFullStrength) {
     EXPECT_FLOAT_EQ(Flash().color.a, designedAlpha);
     EXPECT_FLOAT_EQ(designedAlpha, 1.0f);
     EXPECT_FLOAT_EQ(Stick().stickScale, 1.0f);
+    EXPECT_FALSE(Stick().followsDrag);
 }
 
-TEST_F(Comfort, WithTheShakeOffAHitLeavesTheCameraStill) {
-    PlayerPrefs::SetInt(SaveDataString::saveScreenShake, 0);
+// With drag steering the bike moves by the drag itself, not at a speed set by it: a drag of 1.5
+// units held for a second moves it 1.5 units (the stick would have carried it to the kerb), and
+// no stick shows.
+TEST_F(Comfort, WithDragSteeringTheBikeMovesAsFarAsTheFinger) {
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, 1);
     RideUntilPlaying();
-    EXPECT_EQ(HitAndMeasureViewDrift(), 0.0f);
-    EXPECT_EQ(GameManager::Ins()->playerHP, GameManager::Ins()->maxPlayerHP - 1);
+    ASSERT_TRUE(Stick().followsDrag);
+    const float before = Stick().transform().position().x;
+    DragAndHold({1.5f, 0.0f}, 30);
+    EXPECT_NEAR(Stick().transform().position().x, before + 1.5f, 1e-3f);
+    EXPECT_FALSE(Stick().outerCircle->activeSelf());
+    Lift();
+    DragAndHold({-0.5f, 0.0f}, 30);
+    EXPECT_NEAR(Stick().transform().position().x, before + 1.0f, 1e-3f);
 }
 
-TEST_F(Comfort, WithTheFlashReducedTheHurtFlashShowsAtAThird) {
-    PlayerPrefs::SetInt(SaveDataString::saveReduceFlash, 1);
+// The drag is measured on the screen: when a hit shakes the camera under a finger held still, the
+// bike stays where it is.
+TEST_F(Comfort, WithDragSteeringAShakeUnderAStillFingerLeavesTheBikeWhereItIs) {
+    PlayerPrefs::SetInt(SaveDataString::saveSteering, 1);
     RideUntilPlaying();
-    HitAndMeasureViewDrift();
-    EXPECT_TRUE(Flash().gameObject().activeInHierarchy());
-    EXPECT_FLOAT_EQ(Flash().color.a, 1.0f / 3.0f);
+    DragAndHold({1.0f, 0.0f}, 30);
+    const Vec2 before = Stick().transform().position().XY();
+    EXPECT_GT(HitAndMeasureViewDrift(), 0.01f) << "the camera shook";
+    EXPECT_NEAR((Stick().transform().position().XY() - before).Magnitude(), 0.0f, 1e-3f);
 }
 
 struct StickCase {

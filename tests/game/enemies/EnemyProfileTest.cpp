@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "TestDataFolder.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "game/data/GameAssets.h"
@@ -25,7 +26,7 @@ json CompleteProfile() {
 class EnemyProfiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "jalanan-game-tests-profiles" /
+        folder = TestDataFolder("game-tests-profiles") /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "enemies");

@@ -6,6 +6,7 @@
 
 #include "GameWorld.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplate.h"
 #include "game/pools/PoolManager.h"
@@ -99,6 +100,23 @@ TEST_F(EnemyKind, EachMuzzleSetSpreadsAndFansOutAsTheLookSays) {
         EXPECT_NEAR(std::remainder(muzzles[static_cast<size_t>(i)]->eulerAngles().z, 360.0f),
                     -10.0f * static_cast<float>(i - 1), 1e-3f);
     }
+}
+
+// A bullet that hurts the vehicle lights it up: an additive copy of its picture over it shows and
+// fades out within a fifth of a second; without a hit nothing is drawn over it.
+TEST_F(EnemyKind, AHitLightsTheVehicleUpForAMoment) {
+    SceneObject& enemy = Release();
+    const auto* flash = enemy.FindChild("hit flash")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_FALSE(flash->enabled);
+    EXPECT_EQ(flash->sprite.path, look.sprite);
+    EXPECT_TRUE(flash->additive);
+    world.Frames(5);
+    world.ShootAt(enemy);
+    ASSERT_LT(enemy.GetComponent<Enemy>()->healthPoint, profile.enemyMaxHealth);
+    EXPECT_TRUE(flash->enabled);
+    EXPECT_GT(flash->color.a, 0.0f);
+    world.Frames(2);
+    EXPECT_FALSE(flash->enabled) << "the flash is over";
 }
 
 }  // namespace

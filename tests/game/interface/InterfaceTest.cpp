@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "GameWorld.h"
+#include "TestDataFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
@@ -29,9 +28,7 @@ namespace {
 class Interface : public ::testing::Test {
 protected:
     Interface() {
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("jalanan-interface-tests-" + std::to_string(::getpid()));
-        engine::PlayerPrefs::Open(folder);
+        engine::PlayerPrefs::Open(TestDataFolder("interface-tests"));
         engine::PlayerPrefs::DeleteAll();
     }
 

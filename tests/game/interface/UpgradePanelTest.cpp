@@ -4,11 +4,15 @@
 #include <string>
 
 #include "GameWorld.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/interface/InterfaceManager.h"
 #include "game/run/GameManager.h"
 
@@ -103,6 +107,73 @@ INSTANTIATE_TEST_SUITE_P(
                   [](InterfaceManager& ui) { return ui.buttonUpBulletSlot; },
                   "Slot Peluru Player Level Maksimal", "sprites/skill_bullet_slots_5.svg", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where text may go on a skill card. The card art is 300 x 440, drawn at 290 x 425: its face's inner
+// edge lies 7.5 art units in from the left, 15.5 from the right and 19.5 from the bottom, and its
+// picture window ends 246 art units from the top.
+struct CardTextArea {
+    static constexpr float scale = 290.0f / 300.0f;
+    // Room kept between the text and the face's edge or the picture.
+    static constexpr float margin = 8.0f;
+
+    explicit CardTextArea(const engine::UiPlacement& card)
+        : low{card.Min().x + 7.5f * scale + margin, card.Min().y + 19.5f * scale + margin},
+          high{card.Max().x - 15.5f * scale - margin, card.Max().y - 246.0f * scale - margin} {}
+
+    engine::Vec2 low;
+    engine::Vec2 high;
+};
+
+// Every offer text and every last-level text of the six skills, laid out on the phone's canvas: each
+// stays on the card's face, clear of its edge and of the picture.
+TEST_F(UpgradePanel, EveryOfferTextFitsOnItsCard) {
+    engine::NullRenderBackend backend;
+    const std::function<void(GameManager&)> levels[] = {
+        [](GameManager& g) {
+            g.playerMoveSpeed = LevelMoveSpeed::level4;
+            g.playerMaxHP = LevelMaxHP::level4;
+            g.playerBulletSpeed = LevelBulletSpeed::level4;
+            g.playerFireRate = LevelFireRate::level4;
+            g.playerBulletPower = LevelBulletPower::level4;
+            g.playerBulletSlot = LevelBulletSlot::level4;
+        },
+        [](GameManager& g) {
+            g.playerMoveSpeed = LevelMoveSpeed::level5;
+            g.playerMaxHP = LevelMaxHP::level5;
+            g.playerBulletSpeed = LevelBulletSpeed::level5;
+            g.playerFireRate = LevelFireRate::level5;
+            g.playerBulletPower = LevelBulletPower::level5;
+            g.playerBulletSlot = LevelBulletSlot::level5;
+        },
+    };
+    int checked = 0;
+    for (const auto& setLevels : levels) {
+        setLevels(game());
+        for (const bool firstPage : {true, false}) {
+            ui().ShowUpgradePanel(firstPage);
+            world.scene.Service<engine::RenderService>().Render(backend);
+            for (const engine::Button* button : ui().upgradeButtonList) {
+                if (!button->gameObject().activeInHierarchy()) {
+                    continue;
+                }
+                const engine::Text& text = *button->gameObject().GetComponentInChildren<engine::Text>(true);
+                SCOPED_TRACE(text.text);
+                const CardTextArea area(button->GetComponent<engine::UiRect>()->CanvasPlacement());
+                const engine::UiPlacement box = text.GetComponent<engine::UiRect>()->CanvasPlacement();
+                const engine::Vec2 centre = (box.Min() + box.Max()) * 0.5f;
+                const engine::Vec2 half = text.extent().size * 0.5f;
+                EXPECT_LE(text.extent().size.x, box.size.x);
+                EXPECT_LE(text.extent().size.y, box.size.y);
+                EXPECT_GE(centre.x - half.x, area.low.x);
+                EXPECT_LE(centre.x + half.x, area.high.x);
+                EXPECT_GE(centre.y - half.y, area.low.y);
+                EXPECT_LE(centre.y + half.y, area.high.y);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 12);
+}
 
 TEST_F(UpgradePanel, OpensTheFirstPageFrozenWithNothingChosen) {
     ui().ShowUpgradePanel(true);

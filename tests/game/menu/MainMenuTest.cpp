@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,61 @@ TEST_F(MainMenu, AStoredVolumeIsStoredBackAsTheSliderShowsIt) {
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(SaveDataString::saveBgm), 1.0f);
     EXPECT_FLOAT_EQ(Audio().audioSourceSfxEffect->volume, 0.2f);
 }
+
+class SavedVolumeNotANumber : public MenuFixture, public ::testing::WithParamInterface<float> {};
+
+// A NULL in the file reads back as NaN; on the slider it would silence both effect channels for good.
+TEST_P(SavedVolumeNotANumber, GivesTheDefaultVolumeWhichIsSavedInItsPlace) {
+    PlayerPrefs::SetFloat(SaveDataString::saveBgm, GetParam());
+    PlayerPrefs::SetFloat(SaveDataString::saveSfx, GetParam());
+    Launch();
+    EXPECT_FLOAT_EQ(Menu().sliderBgm->value(), 0.75f);
+    EXPECT_FLOAT_EQ(Menu().sliderSfx->value(), 0.75f);
+    EXPECT_FLOAT_EQ(Audio().audioSourceBgm->volume, 0.75f);
+    EXPECT_FLOAT_EQ(Audio().audioSourceSfxEffect->volume, 0.75f);
+    EXPECT_FLOAT_EQ(Audio().audioSourceSfxInterface->volume, 0.75f);
+    engine::SceneManager::LoadScene("MainMenu");
+    Frames(2);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(SaveDataString::saveBgm), 0.75f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(SaveDataString::saveSfx), 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(NonFinite, SavedVolumeNotANumber,
+                         ::testing::Values(std::numeric_limits<float>::quiet_NaN(),
+                                           std::numeric_limits<float>::infinity(),
+                                           -std::numeric_limits<float>::infinity()));
+
+struct BadUserId {
+    const char* name;
+    std::string saved;
+};
+
+class SavedUserIdNotAName : public MenuFixture, public ::testing::WithParamInterface<BadUserId> {};
+
+// The leaderboard refuses such a name, so every publish would fail, and a long one overflows the plate.
+TEST_P(SavedUserIdNotAName, IsReplacedByANewStoredNameWithAnErrorNamingTheKey) {
+    PlayerPrefs::SetString(SaveDataString::saveUserId, GetParam().saved);
+    Launch();
+    const std::string name = Menu().textUserId->text;
+    ASSERT_EQ(name.size(), 12u);
+    for (char character : name) {
+        EXPECT_NE(CanvasMenuManager::userIdAlphabet.find(character), std::string_view::npos) << character;
+    }
+    EXPECT_EQ(PlayerPrefs::GetString(SaveDataString::saveUserId), name);
+    int errors = 0;
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        errors += line.isError && line.text.find("\"UserId\"") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SavedUserIdNotAName,
+                         ::testing::Values(BadUserId{"VeryLong", std::string(5000, 'A')},
+                                           BadUserId{"Markup", "<color=red>Rider</color>"},
+                                           BadUserId{"Empty", ""}, BadUserId{"WithASpace", "Rider 42"},
+                                           BadUserId{"ThirteenLetters", std::string(13, 'b')},
+                                           BadUserId{"NotAscii", "Pembal\xC3\xA1p"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenu, PlayOpensTheRidingSceneBehindTheFade) {
     Launch();

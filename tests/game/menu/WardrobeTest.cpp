@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsDatabase.h"
 #include "engine/ui/Image.h"
 #include "game/menu/CanvasMenuManager.h"
 #include "game/menu/LockItems.h"
@@ -189,6 +190,18 @@ INSTANTIATE_TEST_SUITE_P(Table, LockOverlay,
                          [](const ::testing::TestParamInfo<LockCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A second window of the game on the same data folder unlocks an item while this menu is up.
+TEST_F(Wardrobe, AnItemUnlockedInAnotherCopyOfTheGameShowsUnlocked) {
+    constexpr int number = 3;
+    Launch();
+    engine::PrefsDatabase otherCopy;
+    engine::PrefValues otherRead;
+    ASSERT_EQ(otherCopy.Open(PlayerPrefs::FilePath(), otherRead), engine::PrefsDatabase::OpenResult::Opened);
+    ASSERT_TRUE(otherCopy.Write(SaveDataString::UnlockItemKey(number), 1));
+    OpenWardrobe();
+    EXPECT_FALSE(LockNumbered(number).gameObject().activeSelf());
+}
 
 TEST_F(Wardrobe, FreshInstallLogsEveryLockedItem) {
     Launch();

@@ -210,6 +210,19 @@ TEST_F(PlayerContact, TheGateOpensTheUpgradeOfferOnceThenClosesAndGoesFiveSecond
     EXPECT_EQ(rig.world.EffectPlays("clipSfxPlayerTriggerUpSkill"), 1);
 }
 
+// The fatal hit and the gate in one physics step: the game-over screen stays, with its buttons.
+TEST_F(PlayerContact, AGateTakenInTheStepOfTheFatalHitLeavesTheGameOverScreenUp) {
+    Game().playerHP = 1;
+    rig.world.ReleaseEnemy(AtPlayer());
+    PrefabCopy::Make(rig.world.scene, Game().TriggerLevelUpPlayer).transform().SetPosition(AtPlayer());
+    rig.Frames(1);
+    ASSERT_TRUE(Game().isGameOver);
+    EXPECT_TRUE(rig.world.scene.Find("Panel Gameover")->activeInHierarchy());
+    EXPECT_FALSE(rig.world.interface->mainPanelUpgrade->activeSelf());
+    rig.Frames(3);
+    EXPECT_TRUE(rig.world.scene.Find("Panel Gameover")->activeInHierarchy());
+}
+
 class ImmunityLength : public PlayerContact, public ::testing::WithParamInterface<int> {};
 
 // Frames of 0.1 s, so each blink lasts exactly one frame.

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "game/replay/RunSession.h"
 #include "game/road/RidingRoad.h"
 #include "game/road/ScrollUV.h"
 #include "game/road/ScrollUVController.h"
@@ -169,14 +170,27 @@ TEST_F(Road, TheCrossingShowsAfterItsGapPassesOnceAndWaitsTheGapDrawnBefore) {
     EXPECT_LE(crossing.incValue, 44);
 }
 
-TEST_F(Road, TheCrossingClockIsTheApplicationsSoANewSceneCanShowItAtOnce) {
+// The crossing runs on the game clock, which the game starts afresh with every ride: however long
+// the program ran before (the menu, an earlier ride), the first crossing waits its whole gap.
+TEST_F(Road, EveryRideStartsTheCrossingClockAfreshSoTheFirstCrossingWaitsItsWholeGap) {
     engine::Scene earlier{"Earlier"};
     while (Time::time < 50.0f) {
         loop.Step(earlier, 0.5f);
     }
     RidingRoad::Make(scene, 0.05f);
+    const RunSession ride(scene, 9, {});
     Frames(1);
-    EXPECT_TRUE(scene.FindObjectOfType<ZebCross>()->scrollUvZebCross->IsShown());
+    const ZebCross& crossing = *scene.FindObjectOfType<ZebCross>();
+    const int firstGap = crossing.durationWait;
+    EXPECT_GE(firstGap, 15);
+    EXPECT_LE(firstGap, 44);
+    EXPECT_FALSE(crossing.scrollUvZebCross->IsShown());
+    while (Time::time + frameSeconds < static_cast<float>(firstGap)) {
+        Frames(1);
+    }
+    EXPECT_FALSE(crossing.scrollUvZebCross->IsShown());
+    Frames(1);
+    EXPECT_TRUE(crossing.scrollUvZebCross->IsShown());
 }
 
 }  // namespace

@@ -117,6 +117,21 @@ TEST_F(Interruption, ALostFocusDuringTheStartCountdownStopsItAndTheWaveBannerWai
     EXPECT_TRUE(Ui().panelWaveLevel->activeInHierarchy());
 }
 
+// A second countdown started while the first runs keeps running, and stays stoppable, after the
+// first one ends.
+TEST_F(Interruption, ASecondCountdownOutlivesTheFirstAndAFocusLossStillStopsIt) {
+    Ride();
+    Seconds(1.0f);
+    Game().CooldownStartGameplay(false);
+    Seconds(2.8f);
+    ASSERT_TRUE(Game().IsCountingDown()) << "the first countdown has ended, the second has not";
+    LeaveAndComeBack();
+    Seconds(5.0f);
+    EXPECT_EQ(OpenPanels(), std::vector<std::string>{"Panel Pause"});
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    EXPECT_FALSE(Game().IsCountingDown());
+}
+
 struct FrozenCase {
     const char* name;
     // Brings the run into a state where the game waits for the player already.

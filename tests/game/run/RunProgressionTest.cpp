@@ -3,12 +3,15 @@
 #include "GameWorld.h"
 #include "engine/core/Time.h"
 #include "engine/render/CameraNoise.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsDatabase.h"
 #include "engine/ui/Text.h"
 #include "game/interface/InterfaceManager.h"
 #include "game/road/ScrollUVController.h"
 #include "game/run/GameManager.h"
 #include "game/run/TriggerLevelUpSkill.h"
 #include "game/savedata/SaveDataManager.h"
+#include "game/savedata/SaveDataString.h"
 
 using engine::Time;
 
@@ -204,6 +207,35 @@ INSTANTIATE_TEST_SUITE_P(Scores, GameOverHighScore,
                                            HighScoreCase{"Lower", 400, 250, 400, false},
                                            HighScoreCase{"NegativeSavedValue", -50, 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunProgression, AGateReachedAfterTheFatalHitOpensNoOfferOverTheGameOverScreen) {
+    world.Frames(GameWorld::countdownFrames);
+    world.game->playerHP = 1;
+    world.game->PlayerHit();
+    world.game->ShowUiNewWaveLevel();
+    EXPECT_TRUE(PanelOpen("Panel Gameover"));
+    EXPECT_FALSE(world.interface->mainPanelUpgrade->activeSelf());
+    EXPECT_EQ(world.game->waveLevel, 1);
+}
+
+// A second window of the game on the same data folder ends a better run while this one rides.
+TEST_F(RunProgression, GameOverNeverLowersABestScoreThatAnotherCopySavedMeanwhile) {
+    world.saved->SetMoneyScore(100);
+    world.Frames(GameWorld::countdownFrames);
+    engine::PrefsDatabase otherCopy;
+    engine::PrefValues otherRead;
+    ASSERT_EQ(otherCopy.Open(engine::PlayerPrefs::FilePath(), otherRead),
+              engine::PrefsDatabase::OpenResult::Opened);
+    ASSERT_TRUE(otherCopy.Write(SaveDataString::saveMoneyScore, 900));
+    world.game->updateMoney = 500;
+    world.game->playerHP = 1;
+    world.game->PlayerHit();
+    EXPECT_EQ(world.saved->GetMoneyScore(), 900);
+    std::optional<engine::PrefValue> stored;
+    ASSERT_TRUE(otherCopy.Read(SaveDataString::saveMoneyScore, stored));
+    EXPECT_EQ(stored, engine::PrefValue(900));
+    EXPECT_FALSE(world.interface->moneyNewHighscore->activeSelf());
+}
 
 TEST_F(RunProgression, HitsCostOneHealthEachUntilTheLast) {
     world.Frames(GameWorld::countdownFrames);

@@ -1,4 +1,4 @@
-#include "RunRecorder.h"
+#include "game/replay/RunRecorder.h"
 
 #include <cstdio>
 #include <string>
@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/replay/BestRunReplay.h"
 #include "game/replay/ReplayCodec.h"
 #include "game/replay/ReplayFolder.h"
 #include "game/replay/RunSavedValues.h"
@@ -82,6 +83,8 @@ void RunRecorder::EndRun() {
     } else {
         engine::Log::Error(error);
     }
+    BestRunReplay::Keep(run->replay());
+    lastResult = run->result();
     run.reset();
 }
 

@@ -1,4 +1,4 @@
-#include "PrivateFolder.h"
+#include "game/replay/PrivateFolder.h"
 
 #include <stdlib.h>
 
