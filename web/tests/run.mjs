@@ -1,8 +1,12 @@
 // The browser tests of the web build, one per run: node web/tests/run.mjs CASE
 // Settings (environment): JALANAN_WEB_SITE (the built site folder), JALANAN_LEADERBOARD_SERVER (the
-// native leaderboard-server program), JALANAN_WEB_SHOTS (a folder to keep the screenshots in; none
-// kept otherwise), JALANAN_CHROMIUM (chromium's path; else found on PATH).
+// native leaderboard-server program), JALANAN_GAME_PROGRAM (the native game, for the replay),
+// JALANAN_WEB_SHOTS (a folder to keep the screenshots in; none kept otherwise), JALANAN_CHROMIUM
+// (chromium's path; else found on PATH).
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { drawnShare, phone, withGame } from "./harness.mjs";
 
@@ -61,6 +65,31 @@ async function setTabHidden(game, hidden) {
         });
         document.dispatchEvent(new Event("visibilitychange"));
     }, hidden);
+}
+
+// Rides until game over, with the health turned down on the developer panel and the finger held down a
+// while (the gun fires) then lifted; closes the house ad and goes back to the menu.
+async function rideToGameOver(game) {
+    await rideUnderWay(game);
+    await game.tapWidget("Button Dev Tools");
+    await game.waitFor("the developer panel", async () => (await game.object("Dev Frame")).shown);
+    await game.page.waitForTimeout(500);
+    const right = await game.pointOn("HP/Slider", { x: 1, y: 0.5 });
+    const left = await game.pointOn("HP/Slider", { x: 0, y: 0.5 });
+    await game.drag(right, left, { steps: 8 });
+    await game.page.waitForTimeout(300);
+    await game.tapWidget("Dev Frame/Button Save");
+    await game.page.waitForTimeout(500);
+    await game.holdUntil({ x: phone.width / 2, y: shown.bottom - 150 }, game.page.waitForTimeout(8000));
+    await game.waitForLog(/Game Over/, 150000);
+    // The house's full-screen ad comes first; it may be closed after its countdown.
+    await game.waitFor("the ad's close button", async () => (await game.object("HouseAdClose")).shown, 30000);
+    await game.page.waitForTimeout(500);
+    await game.tapWidget("HouseAdClose");
+    await game.waitFor("the game over panel", async () => (await game.object("Gameover Frame")).shown, 10000);
+    await game.page.waitForTimeout(4000);
+    await game.tapWidget("Panel Gameover/Button Menu");
+    await game.waitForScene("MainMenu", 30000);
 }
 
 const cases = {
@@ -126,31 +155,11 @@ const cases = {
         });
     },
 
-    // With its health turned down on the developer panel, a ride (the finger held down a while, so the
-    // gun fires, then lifted) ends in game over; the best score and the player's name are still on the menu after the
+    // A ride ends in game over; the best score and the player's name are still on the menu after the
     // page is loaded again.
     async gameover() {
         await withGame({ ...settings, query: "scene=Riding&seed=11" }, async (game) => {
-            await rideUnderWay(game);
-            await game.tapWidget("Button Dev Tools");
-            await game.waitFor("the developer panel", async () => (await game.object("Dev Frame")).shown);
-            await game.page.waitForTimeout(500);
-            const right = await game.pointOn("HP/Slider", { x: 1, y: 0.5 });
-            const left = await game.pointOn("HP/Slider", { x: 0, y: 0.5 });
-            await game.drag(right, left, { steps: 8 });
-            await game.page.waitForTimeout(300);
-            await game.tapWidget("Dev Frame/Button Save");
-            await game.page.waitForTimeout(500);
-            await game.holdUntil({ x: phone.width / 2, y: shown.bottom - 150 }, game.page.waitForTimeout(8000));
-            await game.waitForLog(/Game Over/, 150000);
-            // The house's full-screen ad comes first; it may be closed after its countdown.
-            await game.waitFor("the ad's close button", async () => (await game.object("HouseAdClose")).shown, 30000);
-            await game.page.waitForTimeout(500);
-            await game.tapWidget("HouseAdClose");
-            await game.waitFor("the game over panel", async () => (await game.object("Gameover Frame")).shown, 10000);
-            await game.page.waitForTimeout(4000);
-            await game.tapWidget("Panel Gameover/Button Menu");
-            await game.waitForScene("MainMenu", 30000);
+            await rideToGameOver(game);
             await game.page.waitForTimeout(1500);
             const best = (await game.object("Text User Score")).text;
             const name = (await game.object("Text User Id")).text;
@@ -162,6 +171,39 @@ const cases = {
             await game.page.waitForTimeout(1500);
             assert.equal((await game.object("Text User Score")).text, best, "the best score after a reload");
             assert.equal((await game.object("Text User Id")).text, name, "the player's name after a reload");
+            assertNoErrors(game);
+        });
+    },
+
+    // The replay the browser recorded of a ride plays back the same in the native game: the same
+    // frames give the same state, whatever the build.
+    async replay() {
+        await withGame({ ...settings, query: "scene=Riding&seed=23" }, async (game) => {
+            await rideToGameOver(game);
+            const saved = await game.page.evaluate(() => {
+                const folder = "/libsdl/Jalanan/Jalanan/replays";
+                const runs = FS.readdir(folder).filter((name) => name.endsWith(".jlr")).sort();
+                const bytes = FS.readFile(folder + "/" + runs[runs.length - 1]);
+                let text = "";
+                for (const byte of bytes) {
+                    text += String.fromCharCode(byte);
+                }
+                return { count: runs.length, data: btoa(text) };
+            });
+            assert.equal(saved.count, 1, "one ride, one replay");
+            const folder = fs.mkdtempSync(path.join(os.tmpdir(), "jalanan-web-replay-"));
+            try {
+                const file = path.join(folder, "browser-run.jlr");
+                fs.writeFileSync(file, Buffer.from(saved.data, "base64"));
+                const check = spawnSync(
+                    process.env.JALANAN_GAME_PROGRAM,
+                    ["--headless", "--replay", file, "--verify", "--data-dir", folder],
+                    { encoding: "utf8", timeout: 240000, env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" } },
+                );
+                assert.equal(check.status, 0, "the native game reproduces the browser's ride:\n" + check.stdout + check.stderr);
+            } finally {
+                fs.rmSync(folder, { recursive: true, force: true });
+            }
             assertNoErrors(game);
         });
     },
