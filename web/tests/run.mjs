@@ -43,6 +43,7 @@ function assertNoErrors(game) {
     );
 }
 
+const exitPanel = "Panel Exit";
 const boardKey = "46185bed135520e6577ebf4faeee5eb34c2cafd2ba26e637cc631dd4b0d6d727";
 
 async function submit(leaderboardUrl, name, score) {
@@ -204,6 +205,19 @@ const cases = {
             } finally {
                 fs.rmSync(folder, { recursive: true, force: true });
             }
+            assertNoErrors(game);
+        });
+    },
+
+    // The browser's back gesture is the phone's back key: on the menu it asks whether to leave.
+    async back() {
+        await withGame(settings, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            assert.equal((await game.object(exitPanel)).shown, false, "no exit question before");
+            await game.page.goBack();
+            await game.waitFor("the exit question", async () => (await game.object(exitPanel)).shown, 5000);
+            assert.equal((await game.scene()).scene, "MainMenu", "the page stays");
             assertNoErrors(game);
         });
     },
