@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
 
+#include "engine/audio/StbVorbis.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -70,6 +75,9 @@ const AudioClip* AudioClip::Load(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& path) {
+    if (IsOggFile(path)) {
+        return DecodeOgg(path);
+    }
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         ReportUnloadable(path, SDL_GetError());
@@ -90,6 +98,32 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& path) {
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(path, wav.spec.freq, wav.spec.channels, std::move(pcm)));
+}
+
+// The web build ships its music as Ogg Vorbis, a tenth of the WAV's size; an Ogg file starts "OggS".
+bool AudioClip::IsOggFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char magic[4] = {};
+    return file.read(magic, sizeof magic) && std::memcmp(magic, "OggS", sizeof magic) == 0;
+}
+
+std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                           std::istreambuf_iterator<char>());
+    int channels = 0;
+    int sampleRate = 0;
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels,
+                                                &sampleRate, &samples);
+    if (frames <= 0 || channels <= 0) {
+        std::free(samples);
+        ReportUnloadable(path, frames < 0 ? "it is not a readable Ogg Vorbis file" : "it holds no sound");
+        return nullptr;
+    }
+    std::vector<int16_t> pcm(samples, samples + static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    std::free(samples);
+    return std::shared_ptr<AudioClip>(new AudioClip(path, sampleRate, channels, std::move(pcm)));
 }
 
 AudioClip::AudioClip(std::string path, int sampleRate, int channelCount, std::vector<int16_t> pcm)

@@ -34,6 +34,8 @@ public:
 private:
     AudioClip(std::string path, int sampleRate, int channelCount, std::vector<int16_t> pcm);
     static std::shared_ptr<AudioClip> Decode(const std::string& path);
+    static bool IsOggFile(const std::string& path);
+    static std::shared_ptr<AudioClip> DecodeOgg(const std::string& path);
 
     std::string filePath;
     std::string clipName;

@@ -102,6 +102,16 @@ struct Task {
     std::size_t band;
 };
 
+// The threads that may draw at once, the calling one among them. A page in the browser has only its
+// own thread.
+std::size_t DrawingThreads() {
+#ifdef __EMSCRIPTEN__
+    return 1;
+#else
+    return std::max(1u, std::thread::hardware_concurrency());
+#endif
+}
+
 // Runs work(0 .. count - 1) on up to the machine's cores, the calling thread among them.
 template <class Work>
 void ParallelFor(std::size_t count, const Work& work) {
@@ -111,12 +121,15 @@ void ParallelFor(std::size_t count, const Work& work) {
             work(index);
         }
     };
-    const auto threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
-    std::vector<std::jthread> helpers;
+    const std::size_t threads = std::min(DrawingThreads(), count);
+    std::vector<std::thread> helpers;
     for (std::size_t helper = 1; helper < threads; ++helper) {
         helpers.emplace_back(drain);
     }
     drain();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
 }
 
 void Finish(SvgRasteriser::Job& job, Plan& plan) {

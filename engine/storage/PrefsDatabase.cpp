@@ -4,6 +4,10 @@
 
 #include <limits>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/storage/BrowserFiles.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -14,6 +18,14 @@ constexpr int busyTimeoutMilliseconds = 2000;
 constexpr int intKind = 0;
 constexpr int floatKind = 1;
 constexpr int stringKind = 2;
+
+// WAL keeps its index in memory shared between processes, which a browser's file system cannot map;
+// there the classic rollback journal does, and a page is the only writer anyway.
+#ifdef __EMSCRIPTEN__
+constexpr const char* journalModeSql = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* journalModeSql = "PRAGMA journal_mode=WAL";
+#endif
 
 constexpr const char* createTableSql =
     "CREATE TABLE IF NOT EXISTS player_prefs (name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
@@ -104,7 +116,7 @@ PrefsDatabase::OpenResult PrefsDatabase::Prepare(PrefValues& loaded) {
         error = "the file is read-only";
         return OpenResult::ReadOnly;
     }
-    const bool ready = Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
+    const bool ready = Execute(journalModeSql) && Execute("PRAGMA synchronous=FULL") &&
                        PrepareStatement(upsertSql, upsert) && PrepareStatement(eraseSql, erase) &&
                        PrepareStatement(eraseAllSql, eraseAll) && PrepareStatement(selectOneSql, selectOne);
     if (!ready) {
@@ -213,6 +225,11 @@ bool PrefsDatabase::Run(sqlite3_stmt* statement) {
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+#ifdef __EMSCRIPTEN__
+    if (code == SQLITE_DONE) {
+        BrowserFiles::Persist();
+    }
+#endif
     return code == SQLITE_DONE;
 }
 

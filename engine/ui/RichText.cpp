@@ -24,9 +24,9 @@ constexpr std::array<NamedColor, 23> namedColors{{
 
 // Tag and colour names match whatever their letter case.
 bool SameName(std::string_view typed, std::string_view name) {
-    return std::ranges::equal(typed, name, [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == std::tolower(b);
-    });
+    return typed.size() == name.size() &&
+           std::equal(typed.begin(), typed.end(), name.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 float Channel(unsigned packed, int shift) {

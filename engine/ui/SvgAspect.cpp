@@ -1,7 +1,8 @@
 #include "engine/ui/SvgAspect.h"
 
-#include <charconv>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,10 @@ std::string_view Attribute(std::string_view element, std::string_view name) {
 }
 
 // Leading numbers of a list separated by spaces or commas; a unit suffix ("px") ends a number.
-std::vector<float> Numbers(std::string_view text) {
+// strtof rather than from_chars, which the web's C++ library has only for integers; the game never
+// changes the C locale, so the decimal point is always a full stop.
+std::vector<float> Numbers(std::string_view view) {
+    const std::string text(view);
     std::vector<float> numbers;
     size_t at = 0;
     while (at < text.size()) {
@@ -42,13 +46,13 @@ std::vector<float> Numbers(std::string_view text) {
             ++at;
             continue;
         }
-        float value = 0.0f;
-        const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
-        if (error != std::errc{}) {
+        char* end = nullptr;
+        const float value = std::strtof(text.c_str() + at, &end);
+        if (end == text.c_str() + at) {
             break;
         }
         numbers.push_back(value);
-        at = static_cast<size_t>(end - text.data());
+        at = static_cast<size_t>(end - text.c_str());
         while (at < text.size() && text[at] != ' ' && text[at] != ',') {
             ++at;
         }

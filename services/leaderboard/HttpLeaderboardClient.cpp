@@ -10,9 +10,8 @@
 #include "engine/core/Log.h"
 #include "services/leaderboard/Base64.h"
 #include "services/leaderboard/EntryRules.h"
-#include "services/leaderboard/HttpExchange.h"
+#include "services/leaderboard/HttpTransport.h"
 #include "services/leaderboard/LeaderboardReplies.h"
-#include "services/leaderboard/RequestWorker.h"
 
 namespace services::leaderboard {
 namespace {
@@ -63,17 +62,9 @@ ServiceUrl UrlOrDefault(const std::string& text) {
 
 }  // namespace
 
-// Each operation has a lane of its own, a connection at a time on its own worker, so a silent
+// Each operation has a lane of its own, a request at a time on its own transport, so a silent
 // service holds each request up for its own timeout only: a fetch never waits behind an upload.
-struct Lane {
-    explicit Lane(std::size_t capacity) : worker(capacity, [this] { exchange.Interrupt(); }) {}
-
-    HttpExchange exchange;
-    // Last, so it is joined before the exchange its jobs use goes away.
-    RequestWorker worker;
-};
-
-// Callbacks wait in `waiting` under a request id, on the main thread only; the workers hand back
+// Callbacks wait in `waiting` under a request id, on the main thread only; the transports hand back
 // just the ids of finished requests, whose results they have stored beforehand.
 class HttpLeaderboardClient::Impl {
 public:
@@ -81,8 +72,8 @@ public:
         : target{UrlOrDefault(settings.baseUrl), std::max(settings.connectTimeout, shortestTimeout),
                  std::max(settings.readTimeout, shortestTimeout)},
           checkedUploadTimeout(std::max(settings.checkedUploadTimeout, shortestTimeout)) {
-        for (std::unique_ptr<Lane>& lane : lanes) {
-            lane = std::make_unique<Lane>(settings.maxWaitingRequests);
+        for (std::unique_ptr<HttpTransport>& lane : lanes) {
+            lane = std::make_unique<HttpTransport>(settings.maxWaitingRequests);
         }
     }
 
@@ -115,7 +106,7 @@ public:
         return ran;
     }
 
-    Lane& LaneOf(Operation operation) { return *lanes[Slot(operation)]; }
+    HttpTransport& LaneOf(Operation operation) { return *lanes[Slot(operation)]; }
 
     HttpExchange::Target target;
     std::chrono::milliseconds checkedUploadTimeout;
@@ -123,8 +114,8 @@ public:
     std::vector<std::uint64_t> finished;
     std::unordered_map<std::uint64_t, std::function<void()>> waiting;
     std::uint64_t nextId = 1;
-    // Last, so they are joined before anything their jobs report to goes away.
-    std::array<std::unique_ptr<Lane>, operationCount> lanes;
+    // Last, so they have stopped calling back before anything their callbacks report to goes away.
+    std::array<std::unique_ptr<HttpTransport>, operationCount> lanes;
 };
 
 HttpLeaderboardClient::HttpLeaderboardClient()
@@ -169,11 +160,10 @@ void HttpLeaderboardClient::Send(Operation operation, std::optional<LeaderboardF
         return;
     }
     Impl& state = *impl;
-    Lane& lane = state.LaneOf(operation);
-    const bool queued = lane.worker.TryPost(
-        [&state, &lane, id, result, read, target = state.target, request = std::move(request)] {
+    const bool queued = state.LaneOf(operation).TryPost(
+        state.target, std::move(request),
+        [&state, id, result, read](const LeaderboardResult<HttpReply>& reply) {
             try {
-                const LeaderboardResult<HttpReply> reply = lane.exchange.Send(target, request);
                 *result = reply.Ok() ? read(reply.value()) : Result::Failed(reply.failure());
             } catch (const std::exception& error) {
                 *result = Result::Failed({LeaderboardFailure::Kind::Unreachable, 0, error.what()});

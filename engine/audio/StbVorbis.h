@@ -1,0 +1,37 @@
+#pragma once
+
+// The Ogg Vorbis decoder (stb_vorbis, a header that carries its own code; StbVorbis.cpp places it)
+// under names of the engine's own: the web's SDL_mixer carries a copy of the same decoder under the
+// same C names, reading through SDL's files instead of memory.
+#define stb_vorbis_close engine_stb_vorbis_close
+#define stb_vorbis_decode_memory engine_stb_vorbis_decode_memory
+#define stb_vorbis_decode_filename engine_stb_vorbis_decode_filename
+#define stb_vorbis_get_comment engine_stb_vorbis_get_comment
+#define stb_vorbis_get_error engine_stb_vorbis_get_error
+#define stb_vorbis_get_file_offset engine_stb_vorbis_get_file_offset
+#define stb_vorbis_get_frame_float engine_stb_vorbis_get_frame_float
+#define stb_vorbis_get_frame_short engine_stb_vorbis_get_frame_short
+#define stb_vorbis_get_frame_short_interleaved engine_stb_vorbis_get_frame_short_interleaved
+#define stb_vorbis_get_info engine_stb_vorbis_get_info
+#define stb_vorbis_get_sample_offset engine_stb_vorbis_get_sample_offset
+#define stb_vorbis_get_samples_float engine_stb_vorbis_get_samples_float
+#define stb_vorbis_get_samples_float_interleaved engine_stb_vorbis_get_samples_float_interleaved
+#define stb_vorbis_get_samples_short engine_stb_vorbis_get_samples_short
+#define stb_vorbis_get_samples_short_interleaved engine_stb_vorbis_get_samples_short_interleaved
+#define stb_vorbis_open_memory engine_stb_vorbis_open_memory
+#define stb_vorbis_open_filename engine_stb_vorbis_open_filename
+#define stb_vorbis_open_file engine_stb_vorbis_open_file
+#define stb_vorbis_open_file_section engine_stb_vorbis_open_file_section
+#define stb_vorbis_open_pushdata engine_stb_vorbis_open_pushdata
+#define stb_vorbis_decode_frame_pushdata engine_stb_vorbis_decode_frame_pushdata
+#define stb_vorbis_flush_pushdata engine_stb_vorbis_flush_pushdata
+#define stb_vorbis_seek engine_stb_vorbis_seek
+#define stb_vorbis_seek_frame engine_stb_vorbis_seek_frame
+#define stb_vorbis_seek_start engine_stb_vorbis_seek_start
+#define stb_vorbis_stream_length_in_samples engine_stb_vorbis_stream_length_in_samples
+#define stb_vorbis_stream_length_in_seconds engine_stb_vorbis_stream_length_in_seconds
+
+#ifndef JALANAN_STB_VORBIS_CODE
+#define STB_VORBIS_HEADER_ONLY
+#endif
+#include <stb/stb_vorbis.h>

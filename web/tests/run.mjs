@@ -1,0 +1,276 @@
+// The browser tests of the web build, one per run: node web/tests/run.mjs CASE
+// Settings (environment): JALANAN_WEB_SITE (the built site folder), JALANAN_LEADERBOARD_SERVER (the
+// native leaderboard-server program), JALANAN_GAME_PROGRAM (the native game, for the replay),
+// JALANAN_WEB_SHOTS (a folder to keep the screenshots in; none kept otherwise), JALANAN_CHROMIUM
+// (chromium's path; else found on PATH).
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { drawnShare, phone, withGame } from "./harness.mjs";
+
+const settings = {
+    site: process.env.JALANAN_WEB_SITE,
+    leaderboardProgram: process.env.JALANAN_LEADERBOARD_SERVER,
+};
+const shots = process.env.JALANAN_WEB_SHOTS;
+
+// Where the 9:16 frame is shown on the phone's 390x844 screen: the full width, centred in height.
+const shown = (() => {
+    const scale = Math.min(phone.width / 1080, phone.height / 1920);
+    const height = Math.round(1920 * scale);
+    const top = Math.round((phone.height - height) / 2);
+    return { top, height, bottom: top + height };
+})();
+
+function shotPath(name) {
+    return shots ? path.join(shots, name) : undefined;
+}
+
+// The riding scene once its countdown is over and the rider can be steered.
+async function rideUnderWay(game) {
+    await game.waitForScene("Riding", 30000);
+    await game.waitFor("the ride's start", async () => (await game.object("Player")).shown, 20000);
+    await game.page.waitForTimeout(4500);
+}
+
+function assertNoErrors(game) {
+    assert.deepEqual(
+        game.errors().map((entry) => entry.text),
+        [],
+        "error lines in the console:\n" + game.logText(),
+    );
+}
+
+const exitPanel = "Panel Exit";
+const boardKey = "46185bed135520e6577ebf4faeee5eb34c2cafd2ba26e637cc631dd4b0d6d727";
+
+async function submit(leaderboardUrl, name, score) {
+    const answer = await fetch(new URL(`/api/boards/${boardKey}/entries`, leaderboardUrl), {
+        method: "POST",
+        headers: { "content-type": "application/json" },
+        body: JSON.stringify({ name, score }),
+    });
+    assert.equal(answer.status, 200, `the service took ${name}'s score`);
+}
+
+// Tells the page its tab is hidden (or shown again), as the browser does when the player switches
+// away or locks the phone.
+async function setTabHidden(game, hidden) {
+    await game.page.evaluate((isHidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => isHidden });
+        Object.defineProperty(document, "visibilityState", {
+            configurable: true,
+            get: () => (isHidden ? "hidden" : "visible"),
+        });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+}
+
+// Rides until game over, with the health turned down on the developer panel and the finger held down a
+// while (the gun fires) then lifted; closes the house ad and goes back to the menu.
+async function rideToGameOver(game) {
+    await rideUnderWay(game);
+    await game.tapWidget("Button Dev Tools");
+    await game.waitFor("the developer panel", async () => (await game.object("Dev Frame")).shown);
+    await game.page.waitForTimeout(500);
+    const right = await game.pointOn("HP/Slider", { x: 1, y: 0.5 });
+    const left = await game.pointOn("HP/Slider", { x: 0, y: 0.5 });
+    await game.drag(right, left, { steps: 8 });
+    await game.page.waitForTimeout(300);
+    await game.tapWidget("Dev Frame/Button Save");
+    await game.page.waitForTimeout(500);
+    await game.holdUntil({ x: phone.width / 2, y: shown.bottom - 150 }, game.page.waitForTimeout(8000));
+    await game.waitForLog(/Game Over/, 150000);
+    // The house's full-screen ad comes first; it may be closed after its countdown.
+    await game.waitFor("the ad's close button", async () => (await game.object("HouseAdClose")).shown, 30000);
+    await game.page.waitForTimeout(500);
+    await game.tapWidget("HouseAdClose");
+    await game.waitFor("the game over panel", async () => (await game.object("Gameover Frame")).shown, 10000);
+    await game.page.waitForTimeout(4000);
+    await game.tapWidget("Panel Gameover/Button Menu");
+    await game.waitForScene("MainMenu", 30000);
+}
+
+const cases = {
+    // The menu draws, letterboxed: black above and below the 9:16 frame, the frame itself drawn.
+    async menu() {
+        await withGame(settings, async (game) => {
+            const firstFrame = await game.page.evaluate(
+                () =>
+                    new Promise((resolve) => {
+                        const look = () => {
+                            if (window.Module && Module.calledRun) {
+                                requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+                            } else {
+                                setTimeout(look, 5);
+                            }
+                        };
+                        look();
+                    }),
+            );
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1500);
+            const screen = await game.screen(shotPath("web-menu.png"));
+            const band = (top, height) => drawnShare(screen, { left: 0, top, width: phone.width, height });
+            assert.ok(band(0, shown.top - 2) < 0.01, "the band above the frame is black");
+            assert.ok(band(shown.bottom + 2, phone.height - shown.bottom - 2) < 0.01, "the band below is black");
+            assert.ok(band(shown.top + 2, shown.height - 4) > 0.9, "the frame is drawn from top to bottom");
+            const play = await game.object("Play Caption");
+            assert.equal(play.text, "MAIN");
+            const memory = await game.page.evaluate(() => HEAPU8.length);
+            console.log(`first menu frame ${Math.round(firstFrame)} ms after the page load began`);
+            console.log(`wasm memory ${(memory / 1048576).toFixed(0)} MB`);
+            assertNoErrors(game);
+        });
+    },
+
+    // A tap on MAIN starts a ride.
+    async tap() {
+        await withGame(settings, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.tapWidget("Button Play");
+            await game.waitForScene("Riding", 30000);
+            assertNoErrors(game);
+        });
+    },
+
+    // A finger dragged to the left on the road moves the rider to the left, and back to the right.
+    async drag() {
+        await withGame({ ...settings, query: "scene=Riding" }, async (game) => {
+            await rideUnderWay(game);
+            const start = await game.object("Player");
+            const from = { x: phone.width / 2, y: shown.bottom - 120 };
+            await game.drag(from, { x: from.x - 60, y: from.y }, {
+                holdMs: 500,
+                whileHeld: () => game.screen(shotPath("web-ride.png")),
+            });
+            const left = await game.object("Player");
+            assert.ok(left.x < start.x - 0.5, `the rider moved left: from ${start.x} to ${left.x}`);
+            await game.drag(from, { x: from.x + 90, y: from.y }, { holdMs: 1200 });
+            const right = await game.object("Player");
+            assert.ok(right.x > left.x + 0.5, `the rider moved right: from ${left.x} to ${right.x}`);
+            assertNoErrors(game);
+        });
+    },
+
+    // A ride ends in game over; the best score and the player's name are still on the menu after the
+    // page is loaded again.
+    async gameover() {
+        await withGame({ ...settings, query: "scene=Riding&seed=11" }, async (game) => {
+            await rideToGameOver(game);
+            await game.page.waitForTimeout(1500);
+            const best = (await game.object("Text User Score")).text;
+            const name = (await game.object("Text User Id")).text;
+            console.log(`best score ${best}, player ${name}`);
+            assert.ok(name.length > 0, "the player has a name");
+            // Loaded again without the address's query, which would start on the road.
+            await game.page.goto(new URL(".", game.url).href);
+            await game.waitForScene("MainMenu", 30000);
+            await game.page.waitForTimeout(1500);
+            assert.equal((await game.object("Text User Score")).text, best, "the best score after a reload");
+            assert.equal((await game.object("Text User Id")).text, name, "the player's name after a reload");
+            assertNoErrors(game);
+        });
+    },
+
+    // The replay the browser recorded of a ride plays back the same in the native game: the same
+    // frames give the same state, whatever the build.
+    async replay() {
+        await withGame({ ...settings, query: "scene=Riding&seed=23" }, async (game) => {
+            await rideToGameOver(game);
+            const saved = await game.page.evaluate(() => {
+                const folder = "/libsdl/Jalanan/Jalanan/replays";
+                const runs = FS.readdir(folder).filter((name) => name.endsWith(".jlr")).sort();
+                const bytes = FS.readFile(folder + "/" + runs[runs.length - 1]);
+                let text = "";
+                for (const byte of bytes) {
+                    text += String.fromCharCode(byte);
+                }
+                return { count: runs.length, data: btoa(text) };
+            });
+            assert.equal(saved.count, 1, "one ride, one replay");
+            const folder = fs.mkdtempSync(path.join(os.tmpdir(), "jalanan-web-replay-"));
+            try {
+                const file = path.join(folder, "browser-run.jlr");
+                fs.writeFileSync(file, Buffer.from(saved.data, "base64"));
+                const check = spawnSync(
+                    process.env.JALANAN_GAME_PROGRAM,
+                    ["--headless", "--replay", file, "--verify", "--data-dir", folder],
+                    { encoding: "utf8", timeout: 240000, env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" } },
+                );
+                assert.equal(check.status, 0, "the native game reproduces the browser's ride:\n" + check.stdout + check.stderr);
+            } finally {
+                fs.rmSync(folder, { recursive: true, force: true });
+            }
+            assertNoErrors(game);
+        });
+    },
+
+    // The browser's back gesture is the phone's back key: on the menu it asks whether to leave.
+    async back() {
+        await withGame(settings, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            assert.equal((await game.object(exitPanel)).shown, false, "no exit question before");
+            await game.page.goBack();
+            await game.waitFor("the exit question", async () => (await game.object(exitPanel)).shown, 5000);
+            assert.equal((await game.scene()).scene, "MainMenu", "the page stays");
+            assertNoErrors(game);
+        });
+    },
+
+    // The ranking shows the entries of the leaderboard service, best first.
+    async ranking() {
+        await withGame(settings, async (game) => {
+            await submit(game.leaderboardUrl, "Budi", 91000);
+            await submit(game.leaderboardUrl, "Sari", 47000);
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.tapWidget("Button Ranking");
+            await game.waitFor(
+                "Budi's row",
+                async () => /Budi/.test((await game.object("Panel Ranking/Rank 1/Name")).text ?? ""),
+                20000,
+            );
+            const second = await game.object("Panel Ranking/Rank 2/Name");
+            assert.match(second.text, /Sari/);
+            assert.match((await game.object("Panel Ranking/Rank 1/Score")).text, /91/);
+            await game.screen(shotPath("web-ranking.png"));
+            assertNoErrors(game);
+        });
+    },
+
+    // A tab hidden mid-ride opens the pause panel, as a lost window does on the desktop.
+    async pause() {
+        await withGame({ ...settings, query: "scene=Riding" }, async (game) => {
+            await rideUnderWay(game);
+            assert.equal((await game.object("Pause Frame")).shown, false, "no pause panel before");
+            await setTabHidden(game, true);
+            await game.page.waitForTimeout(1000);
+            await setTabHidden(game, false);
+            await game.waitFor("the pause panel", async () => (await game.object("Pause Frame")).shown, 10000);
+            assertNoErrors(game);
+        });
+    },
+};
+
+const name = process.argv[2];
+if (!cases[name]) {
+    console.error(`Unknown case "${name}"; the cases: ${Object.keys(cases).join(", ")}`);
+    process.exit(2);
+}
+if (!settings.site || !settings.leaderboardProgram) {
+    console.error("Set JALANAN_WEB_SITE and JALANAN_LEADERBOARD_SERVER");
+    process.exit(2);
+}
+try {
+    await cases[name]();
+    console.log(`web.${name}: 1 passed, 0 failed`);
+} catch (error) {
+    console.error(error.stack ?? String(error));
+    console.log(`web.${name}: 0 passed, 1 failed`);
+    process.exit(1);
+}
