@@ -128,24 +128,36 @@ RenderBackend& Platform::backend() {
     return *renderBackend;
 }
 
-// Pointer events come in window coordinates; the game view fills the window's middle at the largest
-// scale that fits, as SdlRenderBackend places it.
+// A headless window's pointer events come in window coordinates, and the frame fills the window at
+// the largest scale that fits. A shown window's renderer draws the game view through a viewport, and
+// SDL hands its pointer events over relative to that viewport (a mouse in the output's pixels from
+// the view's corner, a finger as a share of the view), so there the view is all the mapping scales.
 void Platform::UpdateInputMapping() {
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    const float width = static_cast<float>(windowWidth);
-    const float height = static_cast<float>(windowHeight);
-    const float scale = std::min(width / frameWidth, height / frameHeight);
     SdlInputSource::WindowMapping mapping;
-    mapping.width = frameWidth * scale;
-    mapping.height = frameHeight * scale;
-    mapping.left = (width - mapping.width) * 0.5f;
-    mapping.top = (height - mapping.height) * 0.5f;
-    mapping.windowWidth = width;
-    mapping.windowHeight = height;
     mapping.frameWidth = frameWidth;
     mapping.frameHeight = frameHeight;
+    if (isHeadless) {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        const float width = static_cast<float>(windowWidth);
+        const float height = static_cast<float>(windowHeight);
+        const float scale = std::min(width / frameWidth, height / frameHeight);
+        mapping.width = frameWidth * scale;
+        mapping.height = frameHeight * scale;
+        mapping.left = (width - mapping.width) * 0.5f;
+        mapping.top = (height - mapping.height) * 0.5f;
+        mapping.windowWidth = width;
+        mapping.windowHeight = height;
+    } else {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(window), &outputWidth, &outputHeight);
+        const PixelRect view =
+            SdlRenderBackend::Letterbox({frameWidth, frameHeight}, {outputWidth, outputHeight});
+        mapping.width = mapping.windowWidth = static_cast<float>(view.width);
+        mapping.height = mapping.windowHeight = static_cast<float>(view.height);
+    }
     inputSource->SetMapping(mapping);
 }
 

@@ -19,6 +19,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine::test {
 namespace {
 
@@ -258,6 +262,45 @@ TEST_F(HeadlessRun, PointerEventsReachInputInScreenPixels) {
     // The 540 x 960 window shows the 1080 x 1920 frame at half size.
     EXPECT_FLOAT_EQ(position.x, 270.0f);
     EXPECT_FLOAT_EQ(position.y, 1440.0f);
+}
+
+// A shown window wider than the game view draws the view between bars, and SDL hands a finger over as
+// a share of that view: a tap a quarter of the way across the window lands where the view shows it.
+TEST(ShownWindow, AFingerBesideTheBarsReachesInputWhereTheViewShowsIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen driver's OpenGL keeps allocations of its own past its unloading.
+    __lsan_disable();
+#endif
+    Application::ResetQuit();
+    AppOptions options;
+    options.windowWidth = 720;
+    options.windowHeight = 960;
+    std::string error;
+    std::unique_ptr<Platform> platform = Platform::Open(options, error);
+    if (platform) {
+        SDL_Event touch{};
+        touch.type = SDL_FINGERDOWN;
+        touch.tfinger.touchId = 1;
+        touch.tfinger.fingerId = 1;
+        touch.tfinger.x = 0.25f;
+        touch.tfinger.y = 0.75f;
+        ASSERT_EQ(SDL_PushEvent(&touch), 1);
+        platform->PumpEvents();
+        Input::BeginFrame();
+        EXPECT_TRUE(Input::PrimaryPointerDown());
+        // The 540 x 960 view sits between bars of 90; the window's x 180 is the view's 90, a sixth of it.
+        EXPECT_NEAR(Input::PrimaryPointerPosition().x, 180.0f, 0.5f);
+        EXPECT_NEAR(Input::PrimaryPointerPosition().y, 480.0f, 0.5f);
+        platform.reset();
+        Input::Reset();
+        Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    if (!platform && !error.empty()) {
+        GTEST_SKIP() << "no shown window: " << error;
+    }
 }
 
 TEST_F(HeadlessRun, ClosingTheWindowQuits) {
