@@ -27,21 +27,7 @@ function downloadSizes() {
 }
 
 async function firstMenuFrame() {
-    return withGame(settings, (game) =>
-        game.page.evaluate(
-            () =>
-                new Promise((resolve) => {
-                    const look = () => {
-                        if (window.Module && Module.calledRun) {
-                            requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
-                        } else {
-                            setTimeout(look, 5);
-                        }
-                    };
-                    look();
-                }),
-        ),
-    );
+    return withGame(settings, (game) => game.firstFrame());
 }
 
 async function ride() {

@@ -93,6 +93,24 @@ class Game {
         );
     }
 
+    // Resolves with the page's clock (ms since its load began) once the game has started and its first
+    // frame has been shown.
+    async firstFrame() {
+        return this.page.evaluate(
+            () =>
+                new Promise((resolve) => {
+                    const look = () => {
+                        if (window.Module && Module.calledRun) {
+                            requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+                        } else {
+                            setTimeout(look, 5);
+                        }
+                    };
+                    look();
+                }),
+        );
+    }
+
     async waitFor(what, check, timeoutMs = 20000) {
         const deadline = Date.now() + timeoutMs;
         for (;;) {

@@ -97,19 +97,7 @@ const cases = {
     // The menu draws, letterboxed: black above and below the 9:16 frame, the frame itself drawn.
     async menu() {
         await withGame(settings, async (game) => {
-            const firstFrame = await game.page.evaluate(
-                () =>
-                    new Promise((resolve) => {
-                        const look = () => {
-                            if (window.Module && Module.calledRun) {
-                                requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
-                            } else {
-                                setTimeout(look, 5);
-                            }
-                        };
-                        look();
-                    }),
-            );
+            const firstFrame = await game.firstFrame();
             await game.waitForScene("MainMenu");
             await game.page.waitForTimeout(1500);
             const screen = await game.screen(shotPath("web-menu.png"));
