@@ -25,12 +25,17 @@ namespace {
     benchmark::ClobberMemory();
 }
 
-void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const bench::RunLength& length) {
-    RidingLoad load(marks);
+// Plays the load up to its marks before anything is counted.
+void WarmUp(RidingLoad& load, const bench::RunLength& length) {
     for (int frame = 0; frame < length.warmUpFrames; ++frame) {
         load.TopUp();
         load.RunFrame();
     }
+}
+
+void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const bench::RunLength& length) {
+    RidingLoad load(marks);
+    WarmUp(load, length);
     long allocations = 0;
     double bulletsSeen = 0.0;
     double enemiesSeen = 0.0;
@@ -63,10 +68,7 @@ void RunAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const b
 
 void SpawnAtMarks(benchmark::State& state, const RidingLoad::Marks& marks, const bench::RunLength& length) {
     RidingLoad load(marks);
-    for (int frame = 0; frame < length.warmUpFrames; ++frame) {
-        load.TopUp();
-        load.RunFrame();
-    }
+    WarmUp(load, length);
     double spawned = 0.0;
     double seconds = 0.0;
     for (auto _ : state) {
