@@ -23,14 +23,19 @@ set(JALANAN_WEB_SITE "${CMAKE_BINARY_DIR}/site")
 
 # Links a program for the page: the browser drives its frame loop, its files are packed into one
 # download at the paths the code reads them from, and the saved-data folder lives in IndexedDB.
+# jalanan_web_program(target [FOLDER]): the program goes into FOLDER (default: the game's site).
 function(jalanan_web_program target)
+    set(folder "${JALANAN_WEB_SITE}")
+    if(ARGC GREATER 1)
+        set(folder "${ARGV1}")
+    endif()
     set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
     set(packed "${PROJECT_SOURCE_DIR}/assets" ${JALANAN_AUDIO_FILES} ${fonts})
     set(preloads)
     foreach(path ${packed})
         list(APPEND preloads "SHELL:--preload-file ${path}@${path}")
     endforeach()
-    set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${JALANAN_WEB_SITE}")
+    set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${folder}")
     target_link_options(${target} PRIVATE
         ${preloads}
         -sALLOW_MEMORY_GROWTH=1

@@ -1,6 +1,7 @@
 // Measures the web build as the README reports it: the download (raw and gzip-compressed, as
 // web/serve.mjs sends it), the start-up to the first menu frame in headless chromium (median of five
-// loads), the frame times of a ride the bot plays, and the memory.
+// loads), the frame times of a ride the bot plays, the frame at the reference load (the page of
+// bench/web, built beside the site into build/web/bench-site) and the memory.
 //   node web/measure.mjs   (with JALANAN_WEB_SITE and JALANAN_LEADERBOARD_SERVER, as the tests)
 import fs from "node:fs";
 import path from "node:path";
@@ -11,6 +12,7 @@ const settings = {
     site: process.env.JALANAN_WEB_SITE,
     leaderboardProgram: process.env.JALANAN_LEADERBOARD_SERVER,
 };
+settings.loadSite = path.join(settings.site, "..", "bench-site");
 const megabytes = (bytes) => (bytes / 1048576).toFixed(2) + " MB";
 
 function downloadSizes() {
@@ -59,6 +61,16 @@ async function ride() {
     });
 }
 
+// The reference load's page logs one line when its timed frames are over. At ratio 1 the phone's
+// canvas is 390 x 844; at 1080 / 390 it is 1080 x 2337, what a phone at ratio 3 draws once the game's
+// page caps its canvas at the frame's size.
+async function referenceLoad(pixelRatio) {
+    return withGame({ site: settings.loadSite, leaderboardProgram: settings.leaderboardProgram, pixelRatio }, async (game) => {
+        const line = await game.waitForLog(/Frame at the reference load/, 120000);
+        return line.text;
+    });
+}
+
 console.log("Download:");
 downloadSizes();
 const starts = [];
@@ -75,4 +87,7 @@ console.log(
     `Ride (bot, 15 s after 8 s): ${gaps.length} frames, mean ${mean.toFixed(1)} ms (${(1000 / mean).toFixed(0)} fps), ` +
         `median ${at(0.5).toFixed(1)} ms, 95th percentile ${at(0.95).toFixed(1)} ms, longest ${gaps[gaps.length - 1].toFixed(1)} ms`,
 );
+for (const pixelRatio of [1, 1080 / 390]) {
+    console.log(`At device pixel ratio ${pixelRatio.toFixed(2)}: ${await referenceLoad(pixelRatio)}`);
+}
 console.log(`Memory: wasm heap ${megabytes(wasmHeap)}, JavaScript heap ${megabytes(jsHeap)}`);

@@ -220,7 +220,8 @@ export function drawnShare(image, { left, top, width, height }) {
 }
 
 // Runs body(game, services) against a fresh game page and cleans up every process and file after.
-export async function withGame({ site, leaderboardProgram, query = "" }, body) {
+// The phone's device pixel ratio is 1 unless pixelRatio says otherwise.
+export async function withGame({ site, leaderboardProgram, query = "", pixelRatio = 1 }, body) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "jalanan-web-test-"));
     let leaderboard;
     let pages;
@@ -244,7 +245,7 @@ export async function withGame({ site, leaderboardProgram, query = "" }, body) {
         });
         const context = await browser.newContext({
             viewport: phone,
-            deviceScaleFactor: 1,
+            deviceScaleFactor: pixelRatio,
             isMobile: true,
             hasTouch: true,
         });
