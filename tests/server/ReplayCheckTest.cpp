@@ -93,10 +93,14 @@ TEST_F(ReplayCheckedBoard, RefusesScoresWithoutAReplayOrWithABrokenOne) {
     EXPECT_FALSE(Stored());
 }
 
-// The replay file's checksum: CRC-32 of everything after the 16-byte header, stored at byte 12.
+// The replay file's checksum: CRC-32 of the data, stored at byte 12. The data follows the 16-byte
+// header and, from format version 2 on (the version at byte 4), the build id (its length, then its
+// bytes), which the checksum leaves out.
 std::string WithFreshChecksum(std::string file) {
+    const auto formatVersion = static_cast<unsigned char>(file[4]);
+    const std::size_t dataStart = formatVersion >= 2 ? 17 + static_cast<unsigned char>(file[16]) : 16;
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t at = 16; at < file.size(); ++at) {
+    for (std::size_t at = dataStart; at < file.size(); ++at) {
         crc ^= static_cast<unsigned char>(file[at]);
         for (int bit = 0; bit < 8; ++bit) {
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
