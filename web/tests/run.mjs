@@ -44,6 +44,8 @@ function assertNoErrors(game) {
 }
 
 const exitPanel = "Panel Exit";
+// The state of the audio context SDL plays the game's sound through.
+const audioState = "Module.SDL2?.audioContext?.state ?? 'none'";
 const boardKey = "46185bed135520e6577ebf4faeee5eb34c2cafd2ba26e637cc631dd4b0d6d727";
 
 async function submit(leaderboardUrl, name, score) {
@@ -193,6 +195,19 @@ const cases = {
             } finally {
                 fs.rmSync(folder, { recursive: true, force: true });
             }
+            assertNoErrors(game);
+        });
+    },
+
+    // Under a phone's audio rule the sound is off until the player's first touch, and on after it.
+    async sound() {
+        await withGame({ ...settings, phoneAudio: true }, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            assert.equal(await game.askWithoutTouch(audioState), "suspended", "no sound before the first touch");
+            await game.tapWidget("Button Play");
+            await game.waitFor("the sound", async () => (await game.askWithoutTouch(audioState)) === "running", 5000);
+            await game.waitForScene("Riding", 30000);
             assertNoErrors(game);
         });
     },
