@@ -44,6 +44,7 @@ function assertNoErrors(game) {
 }
 
 const exitPanel = "Panel Exit";
+const settingsSlider = "Panel Settings/Slider MUSIK";
 // The state of the audio context SDL plays the game's sound through.
 const audioState = "Module.SDL2?.audioContext?.state ?? 'none'";
 const boardKey = "46185bed135520e6577ebf4faeee5eb34c2cafd2ba26e637cc631dd4b0d6d727";
@@ -209,6 +210,42 @@ const cases = {
             await game.waitFor("the sound", async () => (await game.askWithoutTouch(audioState)) === "running", 5000);
             await game.waitForScene("Riding", 30000);
             assertNoErrors(game);
+        });
+    },
+
+    // A full storage (the browser refuses each write to IndexedDB) is an error line naming the reason
+    // when the game next keeps its saved data, and the game goes on: here the music volume, turned down
+    // in PENGATURAN and kept as the menu gives way to the ride.
+    async syncfail() {
+        await withGame(settings, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.page.evaluate(() => {
+                IDBObjectStore.prototype.put = () => {
+                    throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+                };
+            });
+            await game.tapWidget("Button Settings");
+            await game.waitFor("the settings", async () => (await game.object(settingsSlider)).shown, 5000);
+            await game.page.waitForTimeout(500);
+            const right = await game.pointOn(settingsSlider, { x: 0.9, y: 0.5 });
+            const left = await game.pointOn(settingsSlider, { x: 0, y: 0.5 });
+            await game.drag(right, left, { steps: 8 });
+            await game.tapWidget("Panel Settings/Button Back");
+            await game.page.waitForTimeout(500);
+            await game.tapWidget("Button Play");
+            await game.waitForLog(
+                /\[error\] PlayerPrefs: cannot keep saved data in the browser's storage: The quota has been exceeded\./,
+                10000,
+            );
+            await rideUnderWay(game);
+            await game.screen(shotPath("web-syncfail.png"));
+            const failedCopies = /PlayerPrefs: cannot keep saved data/;
+            assert.deepEqual(
+                game.errors().filter((entry) => !failedCopies.test(entry.text)).map((entry) => entry.text),
+                [],
+                "no error lines but the failed copies:\n" + game.logText(),
+            );
         });
     },
 
