@@ -8,6 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import { startServer } from "../serve.mjs";
+import { startLeaderboardGate } from "./leaderboard-gate.mjs";
 import { decodePng } from "./png.mjs";
 
 export const phone = { width: 390, height: 844 };
@@ -252,15 +253,21 @@ export function drawnShare(image, { left, top, width, height }) {
 }
 
 // Runs body(game, services) against a fresh game page and cleans up every process and file after.
-// phoneAudio: the pages get the phone's audio rule (see phoneAudioRule).
-export async function withGame({ site, leaderboardProgram, query = "", phoneAudio = false }, body) {
+// phoneAudio: the pages get the phone's audio rule (see phoneAudioRule). gated: the page reaches the
+// service through a gate that holds its requests until the test opens it (game.gate; see
+// leaderboard-gate.mjs).
+export async function withGame({ site, leaderboardProgram, query = "", phoneAudio = false, gated = false }, body) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "jalanan-web-test-"));
     let leaderboard;
+    let gate;
     let pages;
     let browser;
     try {
         leaderboard = await startLeaderboard(leaderboardProgram, folder);
-        pages = await startServer({ site, port: 0, leaderboard: leaderboard.url });
+        if (gated) {
+            gate = await startLeaderboardGate(leaderboard.url);
+        }
+        pages = await startServer({ site, port: 0, leaderboard: gate ? gate.url : leaderboard.url });
         browser = await chromium.launch({
             executablePath: findChromium(),
             headless: true,
@@ -291,11 +298,13 @@ export async function withGame({ site, leaderboardProgram, query = "", phoneAudi
         const game = new Game(page, lines);
         game.url = pages.url + (query ? "?" + query : "");
         game.leaderboardUrl = leaderboard.url;
+        game.gate = gate;
         game.openedAt = Date.now();
         await page.goto(game.url);
         return await body(game);
     } finally {
         await browser?.close();
+        await gate?.close();
         await new Promise((resolve) => (pages ? pages.server.close(resolve) : resolve()));
         if (leaderboard) {
             leaderboard.child.kill();

@@ -249,6 +249,43 @@ const cases = {
         });
     },
 
+    // The menu left while the ranking's fetch is still unanswered: the answer, when it comes, reaches
+    // nobody, and the ride goes on without an error or an abort.
+    async midrequest() {
+        await withGame({ ...settings, gated: true }, async (game) => {
+            await submit(game.leaderboardUrl, "Budi", 91000);
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.tapWidget("Button Ranking");
+            const fetches = () => game.gate.requests.filter((entry) => /\/entries\?limit=/.test(entry.path));
+            await game.waitFor("the ranking's fetch", async () => fetches().length > 0, 5000);
+            const heldAt = Date.now();
+            await game.tapWidget("Panel Ranking/Button Back");
+            await game.page.waitForTimeout(300);
+            await game.tapWidget("Button Play");
+            await game.waitForScene("Riding", 30000);
+            assert.ok(fetches().every((entry) => entry.answered === null), "the fetch was held until the menu was gone");
+            console.log(`the fetch held ${Date.now() - heldAt} ms (the game waits 8 s)`);
+            game.gate.open();
+            await game.waitFor("the held answers", async () => game.gate.requests.every((entry) => entry.answered), 5000);
+            await game.waitFor(
+                "the ranking's answer in the page",
+                () =>
+                    game.page.evaluate(() =>
+                        performance
+                            .getEntriesByType("resource")
+                            .some((entry) => /\/entries\?limit=/.test(entry.name) && entry.responseStatus === 200),
+                    ),
+                5000,
+            );
+            await rideUnderWay(game);
+            assert.equal((await game.scene()).scene, "Riding", "still riding");
+            assert.equal((await game.object("Player")).shown, true, "the rider is on the road");
+            assert.deepEqual(game.lines.filter((entry) => /abort/i.test(entry.text)), [], "no abort:\n" + game.logText());
+            assertNoErrors(game);
+        });
+    },
+
     // The browser's back gesture is the phone's back key: on the menu it asks whether to leave.
     async back() {
         await withGame(settings, async (game) => {
