@@ -92,11 +92,11 @@ async function setDevValues(game, values) {
     await game.page.waitForTimeout(500);
 }
 
-// Rides until game over: the finger held down a while (the gun fires), then lifted, and the health
-// turned down on the developer panel (earning: with the gun at its strongest there, the finger held
-// until a shot enemy has paid out); closes the house ad, waits on the game over panel and goes back to
-// the menu. Answers the money the game over panel counted up to, and whether it showed the new high
-// score badge.
+// Rides until game over: the health turned down on the developer panel, then the finger held down a
+// while (the gun fires) and lifted; earning, first the gun at its strongest there and the finger held
+// until a shot enemy has paid out, then the health turned down. Closes the house ad, waits on the game
+// over panel and goes back to the menu. Answers the money the game over panel counted up to, and
+// whether it showed the new high score badge.
 async function rideToGameOver(game, { earning = false } = {}) {
     await rideUnderWay(game);
     const firing = { x: phone.width / 2, y: shown.bottom - 150 };
