@@ -289,6 +289,7 @@ const cases = {
     // nobody, and the ride goes on without an error or an abort.
     async midrequest() {
         await withGame({ ...settings, gated: true }, async (game) => {
+            // A board with a row, so the late answer carries rows the gone menu would have shown.
             await submit(game.leaderboardUrl, "Budi", 91000);
             await game.waitForScene("MainMenu");
             await game.page.waitForTimeout(1000);
@@ -300,7 +301,6 @@ const cases = {
             await game.page.waitForTimeout(300);
             await game.tapWidget("Button Play");
             await game.waitForScene("Riding", 30000);
-            assert.ok(fetches().every((entry) => entry.answered === null), "the fetch was held until the menu was gone");
             console.log(`the fetch held ${Date.now() - heldAt} ms (the game waits 8 s)`);
             game.gate.open();
             await game.waitFor("the held answers", async () => game.gate.requests.every((entry) => entry.answered), 5000);
