@@ -83,6 +83,19 @@
         },
     };
 
+    // A phone browser lets sound start only from within the player's touch, and Chromium counts the
+    // finger's lift, not its landing: SDL resumes its audio context once, on the first touchstart, too
+    // early to be let. So each lift (or key, or click) resumes it while it is suspended.
+    function resumeSoundOnTouch() {
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (context && context.state === "suspended") {
+            context.resume();
+        }
+    }
+    for (const type of ["touchend", "pointerup", "keydown", "mousedown"]) {
+        window.addEventListener(type, resumeSoundOnTouch, true);
+    }
+
     // The back gesture (or key) is the game's back key: each press stays on this page and reaches the
     // game as Escape.
     history.pushState({ game: true }, "");

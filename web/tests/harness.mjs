@@ -8,6 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import { startServer } from "../serve.mjs";
+import { startLeaderboardGate } from "./leaderboard-gate.mjs";
 import { decodePng } from "./png.mjs";
 
 export const phone = { width: 390, height: 844 };
@@ -51,6 +52,27 @@ async function startLeaderboard(program, folder) {
     return { child, url };
 }
 
+// A phone browser lets a page's audio context run only once the player has touched the page: one made
+// earlier starts suspended, and resume() starts it only from within a touch (the page's transient user
+// activation); otherwise its promise stays pending, as in Chromium. Headless chromium starts every
+// context at once whatever its --autoplay-policy, so the pages of a test that asks for the phone's
+// rule get it from this script, run before any of the page's own.
+function phoneAudioRule() {
+    const BrowserAudioContext = window.AudioContext;
+    window.AudioContext = class extends BrowserAudioContext {
+        constructor(...options) {
+            super(...options);
+            if (!navigator.userActivation.isActive) {
+                super.suspend();
+            }
+        }
+
+        resume() {
+            return navigator.userActivation.isActive ? super.resume() : new Promise(() => {});
+        }
+    };
+}
+
 class Game {
     constructor(page, lines) {
         this.page = page;
@@ -82,14 +104,25 @@ class Game {
         return this.lines.filter((entry) => entry.type === "pageerror" || /\[(error|critical)\]/.test(entry.text));
     }
 
+    // The value of a page expression, asked without the user activation that playwright's evaluate
+    // gives the page (which would count as the player's first touch).
+    async askWithoutTouch(expression) {
+        this.quietSession ??= await this.page.context().newCDPSession(this.page);
+        const answer = await this.quietSession.send("Runtime.evaluate", { expression, returnByValue: true });
+        if (answer.exceptionDetails) {
+            throw new Error(`${expression}: ${answer.exceptionDetails.exception?.description ?? answer.exceptionDetails.text}`);
+        }
+        return answer.result.value;
+    }
+
+    // The game's answers are asked without a touch, so asking never starts the sound.
     async scene() {
-        return this.page.evaluate(() => JSON.parse(Module.ccall("jalanan_probe_scene", "string", [], [])));
+        return this.askWithoutTouch(`JSON.parse(Module.ccall("jalanan_probe_scene", "string", [], []))`);
     }
 
     async object(name) {
-        return this.page.evaluate(
-            (objectName) => JSON.parse(Module.ccall("jalanan_probe_object", "string", ["string"], [objectName])),
-            name,
+        return this.askWithoutTouch(
+            `JSON.parse(Module.ccall("jalanan_probe_object", "string", ["string"], [${JSON.stringify(name)}]))`,
         );
     }
 
@@ -220,15 +253,24 @@ export function drawnShare(image, { left, top, width, height }) {
 }
 
 // Runs body(game, services) against a fresh game page and cleans up every process and file after.
-// The phone's device pixel ratio is 1 unless pixelRatio says otherwise.
-export async function withGame({ site, leaderboardProgram, query = "", pixelRatio = 1 }, body) {
+// pixelRatio: the phone's device pixel ratio. phoneAudio: the pages get the phone's audio rule (see
+// phoneAudioRule). gated: the page reaches the service through a gate that holds its requests until the
+// test opens it (game.gate; see leaderboard-gate.mjs).
+export async function withGame(
+    { site, leaderboardProgram, query = "", pixelRatio = 1, phoneAudio = false, gated = false },
+    body,
+) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "jalanan-web-test-"));
     let leaderboard;
+    let gate;
     let pages;
     let browser;
     try {
         leaderboard = await startLeaderboard(leaderboardProgram, folder);
-        pages = await startServer({ site, port: 0, leaderboard: leaderboard.url });
+        if (gated) {
+            gate = await startLeaderboardGate(leaderboard.url);
+        }
+        pages = await startServer({ site, port: 0, leaderboard: gate ? gate.url : leaderboard.url });
         browser = await chromium.launch({
             executablePath: findChromium(),
             headless: true,
@@ -249,6 +291,9 @@ export async function withGame({ site, leaderboardProgram, query = "", pixelRati
             isMobile: true,
             hasTouch: true,
         });
+        if (phoneAudio) {
+            await context.addInitScript(phoneAudioRule);
+        }
         const page = await context.newPage();
         const lines = [];
         page.on("console", (message) => lines.push({ type: message.type(), text: message.text(), at: Date.now() }));
@@ -256,11 +301,13 @@ export async function withGame({ site, leaderboardProgram, query = "", pixelRati
         const game = new Game(page, lines);
         game.url = pages.url + (query ? "?" + query : "");
         game.leaderboardUrl = leaderboard.url;
+        game.gate = gate;
         game.openedAt = Date.now();
         await page.goto(game.url);
         return await body(game);
     } finally {
         await browser?.close();
+        await gate?.close();
         await new Promise((resolve) => (pages ? pages.server.close(resolve) : resolve()));
         if (leaderboard) {
             leaderboard.child.kill();

@@ -44,6 +44,9 @@ function assertNoErrors(game) {
 }
 
 const exitPanel = "Panel Exit";
+const settingsSlider = "Panel Settings/Slider MUSIK";
+// The state of the audio context SDL plays the game's sound through.
+const audioState = "Module.SDL2?.audioContext?.state ?? 'none'";
 const boardKey = "46185bed135520e6577ebf4faeee5eb34c2cafd2ba26e637cc631dd4b0d6d727";
 
 async function submit(leaderboardUrl, name, score) {
@@ -68,29 +71,62 @@ async function setTabHidden(game, hidden) {
     }, hidden);
 }
 
-// Rides until game over, with the health turned down on the developer panel and the finger held down a
-// while (the gun fires) then lifted; closes the house ad and goes back to the menu.
-async function rideToGameOver(game) {
-    await rideUnderWay(game);
+// The ride's money as its readout shows it ("250.00", "1.25Rb"): a number, whatever the suffix.
+async function rideMoney(game) {
+    return Number.parseFloat((await game.object("Money Text")).text);
+}
+
+// Sets rows of the developer panel ({"HP": 0} puts the health slider at its left end, 1 at its right
+// end) and saves them.
+async function setDevValues(game, values) {
     await game.tapWidget("Button Dev Tools");
     await game.waitFor("the developer panel", async () => (await game.object("Dev Frame")).shown);
     await game.page.waitForTimeout(500);
-    const right = await game.pointOn("HP/Slider", { x: 1, y: 0.5 });
-    const left = await game.pointOn("HP/Slider", { x: 0, y: 0.5 });
-    await game.drag(right, left, { steps: 8 });
-    await game.page.waitForTimeout(300);
+    for (const [row, share] of Object.entries(values)) {
+        const to = await game.pointOn(`${row}/Slider`, { x: share, y: 0.5 });
+        const from = await game.pointOn(`${row}/Slider`, { x: 1 - share, y: 0.5 });
+        await game.drag(from, to, { steps: 8 });
+        await game.page.waitForTimeout(300);
+    }
     await game.tapWidget("Dev Frame/Button Save");
     await game.page.waitForTimeout(500);
-    await game.holdUntil({ x: phone.width / 2, y: shown.bottom - 150 }, game.page.waitForTimeout(8000));
+}
+
+// Rides until game over: the health turned down on the developer panel, then the finger held down a
+// while (the gun fires) and lifted; earning, first the gun at its strongest there and the finger held
+// until a shot enemy has paid out, then the health turned down. Closes the house ad, waits on the game
+// over panel and goes back to the menu. Answers the money the game over panel counted up to, and
+// whether it showed the new high score badge.
+async function rideToGameOver(game, { earning = false } = {}) {
+    await rideUnderWay(game);
+    const firing = { x: phone.width / 2, y: shown.bottom - 150 };
+    if (earning) {
+        await setDevValues(game, { "Slot Peluru": 1, "Kekuatan Peluru": 1 });
+        await game.holdUntil(firing, game.waitFor("a score", async () => (await rideMoney(game)) > 0, 30000));
+        await setDevValues(game, { HP: 0 });
+    } else {
+        await setDevValues(game, { HP: 0 });
+        await game.holdUntil(firing, game.page.waitForTimeout(8000));
+    }
     await game.waitForLog(/Game Over/, 150000);
     // The house's full-screen ad comes first; it may be closed after its countdown.
     await game.waitFor("the ad's close button", async () => (await game.object("HouseAdClose")).shown, 30000);
     await game.page.waitForTimeout(500);
     await game.tapWidget("HouseAdClose");
     await game.waitFor("the game over panel", async () => (await game.object("Gameover Frame")).shown, 10000);
-    await game.page.waitForTimeout(4000);
+    // The panel counts the money up to the ride's total.
+    let money = "";
+    await game.waitFor("the counted money", async () => {
+        const counted = (await game.object("Money Gameover")).text;
+        const settled = counted === money;
+        money = counted;
+        await game.page.waitForTimeout(400);
+        return settled;
+    });
+    const newHighscore = (await game.object("New Highscore")).shown;
     await game.tapWidget("Panel Gameover/Button Menu");
     await game.waitForScene("MainMenu", 30000);
+    return { money, newHighscore };
 }
 
 const cases = {
@@ -144,15 +180,18 @@ const cases = {
         });
     },
 
-    // A ride ends in game over; the best score and the player's name are still on the menu after the
-    // page is loaded again.
+    // A ride that scored ends in game over; its money is the menu's best score, and the best score and
+    // the player's name are still on the menu after the page is loaded again.
     async gameover() {
         await withGame({ ...settings, query: "scene=Riding&seed=11" }, async (game) => {
-            await rideToGameOver(game);
+            const { money, newHighscore } = await rideToGameOver(game, { earning: true });
+            assert.ok(newHighscore, "the first ride that scored is a new high score");
             await game.page.waitForTimeout(1500);
             const best = (await game.object("Text User Score")).text;
             const name = (await game.object("Text User Id")).text;
-            console.log(`best score ${best}, player ${name}`);
+            console.log(`the ride's money ${money}, best score ${best}, player ${name}`);
+            assert.ok(Number.parseFloat(best) > 0, `a best score above 0: ${best}`);
+            assert.equal("Rp." + best.trim(), money, "the ride's money is the best score");
             assert.ok(name.length > 0, "the player has a name");
             // Loaded again without the address's query, which would start on the road.
             await game.page.goto(new URL(".", game.url).href);
@@ -193,6 +232,92 @@ const cases = {
             } finally {
                 fs.rmSync(folder, { recursive: true, force: true });
             }
+            assertNoErrors(game);
+        });
+    },
+
+    // Under a phone's audio rule the sound is off until the player's first touch, and on after it.
+    async sound() {
+        await withGame({ ...settings, phoneAudio: true }, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            assert.equal(await game.askWithoutTouch(audioState), "suspended", "no sound before the first touch");
+            await game.tapWidget("Button Play");
+            await game.waitFor("the sound", async () => (await game.askWithoutTouch(audioState)) === "running", 5000);
+            await game.waitForScene("Riding", 30000);
+            assertNoErrors(game);
+        });
+    },
+
+    // A full storage (the browser refuses each write to IndexedDB) is an error line naming the reason
+    // when the game next keeps its saved data, and the game goes on: here the music volume, turned down
+    // in PENGATURAN and kept as the menu gives way to the ride.
+    async syncfail() {
+        await withGame(settings, async (game) => {
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.page.evaluate(() => {
+                IDBObjectStore.prototype.put = () => {
+                    throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+                };
+            });
+            await game.tapWidget("Button Settings");
+            await game.waitFor("the settings", async () => (await game.object(settingsSlider)).shown, 5000);
+            await game.page.waitForTimeout(500);
+            const right = await game.pointOn(settingsSlider, { x: 0.9, y: 0.5 });
+            const left = await game.pointOn(settingsSlider, { x: 0, y: 0.5 });
+            await game.drag(right, left, { steps: 8 });
+            await game.tapWidget("Panel Settings/Button Back");
+            await game.page.waitForTimeout(500);
+            await game.tapWidget("Button Play");
+            await game.waitForLog(
+                /\[error\] PlayerPrefs: cannot keep saved data in the browser's storage: The quota has been exceeded\./,
+                10000,
+            );
+            await rideUnderWay(game);
+            await game.screen(shotPath("web-syncfail.png"));
+            const failedCopies = /PlayerPrefs: cannot keep saved data/;
+            assert.deepEqual(
+                game.errors().filter((entry) => !failedCopies.test(entry.text)).map((entry) => entry.text),
+                [],
+                "no error lines but the failed copies:\n" + game.logText(),
+            );
+        });
+    },
+
+    // The menu left while the ranking's fetch is still unanswered: the answer, when it comes, reaches
+    // nobody, and the ride goes on without an error or an abort.
+    async midrequest() {
+        await withGame({ ...settings, gated: true }, async (game) => {
+            // A board with a row, so the late answer carries rows the gone menu would have shown.
+            await submit(game.leaderboardUrl, "Budi", 91000);
+            await game.waitForScene("MainMenu");
+            await game.page.waitForTimeout(1000);
+            await game.tapWidget("Button Ranking");
+            const fetches = () => game.gate.requests.filter((entry) => /\/entries\?limit=/.test(entry.path));
+            await game.waitFor("the ranking's fetch", async () => fetches().length > 0, 5000);
+            const heldAt = Date.now();
+            await game.tapWidget("Panel Ranking/Button Back");
+            await game.page.waitForTimeout(300);
+            await game.tapWidget("Button Play");
+            await game.waitForScene("Riding", 30000);
+            console.log(`the fetch held ${Date.now() - heldAt} ms (the game waits 8 s)`);
+            game.gate.open();
+            await game.waitFor("the held answers", async () => game.gate.requests.every((entry) => entry.answered), 5000);
+            await game.waitFor(
+                "the ranking's answer in the page",
+                () =>
+                    game.page.evaluate(() =>
+                        performance
+                            .getEntriesByType("resource")
+                            .some((entry) => /\/entries\?limit=/.test(entry.name) && entry.responseStatus === 200),
+                    ),
+                5000,
+            );
+            await rideUnderWay(game);
+            assert.equal((await game.scene()).scene, "Riding", "still riding");
+            assert.equal((await game.object("Player")).shown, true, "the rider is on the road");
+            assert.deepEqual(game.lines.filter((entry) => /abort/i.test(entry.text)), [], "no abort:\n" + game.logText());
             assertNoErrors(game);
         });
     },
