@@ -39,21 +39,30 @@ function fileFor(site, pathname) {
     return file === site || file.startsWith(site + path.sep) ? file : null;
 }
 
-function passOn(request, response, leaderboard) {
-    const target = new URL(request.url, leaderboard);
+// Passes a request on to the service and its answer back; body stands in for the request's own when
+// it has been read already, and whenAnswered(status) is told once the answer has gone back.
+export function passOn(request, response, service, { body, whenAnswered } = {}) {
+    const target = new URL(request.url, service);
     const forwarded = http.request(
         target,
         { method: request.method, headers: { ...request.headers, host: target.host } },
         (answer) => {
             response.writeHead(answer.statusCode, answer.headers);
             answer.pipe(response);
+            if (whenAnswered) {
+                answer.once("end", () => whenAnswered(answer.statusCode));
+            }
         },
     );
     forwarded.on("error", () => {
         response.writeHead(502, { "content-type": "application/json" });
         response.end(JSON.stringify({ error: "the leaderboard service does not answer" }));
     });
-    request.pipe(forwarded);
+    if (body) {
+        forwarded.end(body);
+    } else {
+        request.pipe(forwarded);
+    }
 }
 
 export async function startServer({ site, host = "127.0.0.1", port = 8080, leaderboard = "http://127.0.0.1:8787" }) {

@@ -2,26 +2,15 @@
 // until the test opens it; then the held requests (and any later ones) go on to the real service and
 // its answers come back. A test sees which requests were held and whether each has been answered.
 import http from "node:http";
+import { passOn } from "../serve.mjs";
 
 export async function startLeaderboardGate(service) {
     const requests = [];
     let held = [];
     let open = false;
 
-    const passOn = ({ request, response, entry }) => {
-        const target = new URL(request.url, service);
-        const forwarded = http.request(
-            target,
-            { method: request.method, headers: { ...request.headers, host: target.host } },
-            (answer) => {
-                response.writeHead(answer.statusCode, answer.headers);
-                answer.pipe(response);
-                answer.once("end", () => (entry.answered = answer.statusCode));
-            },
-        );
-        forwarded.on("error", () => response.destroy());
-        forwarded.end(entry.body);
-    };
+    const passOnHeld = ({ request, response, entry }) =>
+        passOn(request, response, service, { body: entry.body, whenAnswered: (status) => (entry.answered = status) });
 
     const server = http.createServer((request, response) => {
         const chunks = [];
@@ -30,7 +19,7 @@ export async function startLeaderboardGate(service) {
             const entry = { method: request.method, path: request.url, body: Buffer.concat(chunks), answered: null };
             requests.push(entry);
             if (open) {
-                passOn({ request, response, entry });
+                passOnHeld({ request, response, entry });
             } else {
                 held.push({ request, response, entry });
             }
@@ -46,7 +35,7 @@ export async function startLeaderboardGate(service) {
         open() {
             open = true;
             for (const waiting of held) {
-                passOn(waiting);
+                passOnHeld(waiting);
             }
             held = [];
         },
