@@ -70,7 +70,8 @@ RidingLoad::RidingLoad(const Marks& marks) : marks(marks), dataFolder(FreshDataF
     silence = &engine::Audio::UseNullBackend();
     engine::PlayerPrefs::Open(dataFolder);
     engine::PlayerPrefs::DeleteAll();
-    BuildRidingScene(scene);
+    scene.emplace("Riding", 1);
+    BuildRidingScene(*scene);
     SetMarksOnPools();
     const int countdownFrames = static_cast<int>(countdownSeconds / frameSeconds);
     for (int frame = 0; frame < countdownFrames; ++frame) {
@@ -81,6 +82,7 @@ RidingLoad::RidingLoad(const Marks& marks) : marks(marks), dataFolder(FreshDataF
 }
 
 RidingLoad::~RidingLoad() {
+    scene.reset();
     engine::PlayerPrefs::Close();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);
@@ -90,7 +92,7 @@ void RidingLoad::SetMarksOnPools() {
     GameManager& game = *GameManager::Ins();
     game.waveLevel = waveLevel;
     // The bench sends the enemies itself, so their number stays at the mark.
-    scene.FindObjectOfType<SpawnEnemy>()->isSpawnEnemies = false;
+    scene->FindObjectOfType<SpawnEnemy>()->isSpawnEnemies = false;
     PoolManager& pools = *PoolManager::Ins();
     pools.poolObjPlayerBulletLv1->value = marks.bullets + spareCopies;
     pools.poolObjEnemyDieParticle->value = std::max(pools.poolObjEnemyDieParticle->value,
@@ -107,7 +109,7 @@ void RidingLoad::SetMarksOnPools() {
 void RidingLoad::TakeCopies() {
     PoolManager& pools = *PoolManager::Ins();
     Append(*pools.poolObjPlayerBulletLv1, bullets);
-    const SpawnEnemy& spawner = *scene.FindObjectOfType<SpawnEnemy>();
+    const SpawnEnemy& spawner = *scene->FindObjectOfType<SpawnEnemy>();
     for (size_t pool = firstEnemyPool; pool < firstEnemyPool + enemyPools; ++pool) {
         Append(*spawner.poolingObjectsList[pool], enemies);
     }
@@ -116,7 +118,7 @@ void RidingLoad::TakeCopies() {
           pools.poolObjPickUpShield}) {
         Append(*pool, pickUps);
     }
-    particleSystems = scene.FindObjectsOfType<engine::ParticleSystem>(true);
+    particleSystems = scene->FindObjectsOfType<engine::ParticleSystem>(true);
 }
 
 void RidingLoad::TopUp() {
@@ -146,7 +148,7 @@ void RidingLoad::FireBullet() {
 }
 
 void RidingLoad::SendEnemy() {
-    const SpawnEnemy& spawner = *scene.FindObjectOfType<SpawnEnemy>();
+    const SpawnEnemy& spawner = *scene->FindObjectOfType<SpawnEnemy>();
     const size_t pool =
         firstEnemyPool + static_cast<size_t>(engine::Random::Range(0, static_cast<int>(enemyPools)));
     if (engine::SceneObject* enemy = spawner.poolingObjectsList[pool]->GetPooledObject()) {

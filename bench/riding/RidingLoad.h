@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
@@ -42,13 +43,13 @@ public:
     // Brings every count back to its mark (not part of a timed frame).
     void TopUp();
     // One frame of game logic, physics and routines.
-    void RunFrame() { loop.Step(scene, frameSeconds); }
+    void RunFrame() { loop.Step(*scene, frameSeconds); }
 
     int liveBullets() const;
     int liveEnemies() const;
     int livePickUps() const;
     int liveParticles() const;
-    engine::Scene& riding() { return scene; }
+    engine::Scene& riding() { return *scene; }
 
 private:
     void SetMarksOnPools();
@@ -61,7 +62,8 @@ private:
     Marks marks;
     std::filesystem::path dataFolder;
     engine::NullAudioBackend* silence = nullptr;
-    engine::Scene scene{"Riding", 1};
+    // Held so it can go before the saved-data folder: its objects still save values as they go.
+    std::optional<engine::Scene> scene;
     engine::FrameLoop loop;
     std::vector<engine::SceneObject*> bullets;
     std::vector<engine::SceneObject*> enemies;
