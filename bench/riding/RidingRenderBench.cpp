@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench/riding/RidingLoad.h"
+#include "bench/riding/WaitForTheFrame.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/RunLength.h"
 #include "engine/render/RenderService.h"
@@ -68,15 +69,6 @@ public:
 
     SDL_Window* window = nullptr;
 };
-
-// Reading one pixel back waits until the renderer has drawn everything asked of it.
-void WaitForTheFrame(SDL_Window* window) {
-    if (SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr) {
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    }
-}
 
 // How a frame reaches the window: drawn straight into it, or through a texture of a fixed size.
 class FramePath {

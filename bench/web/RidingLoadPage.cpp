@@ -1,11 +1,9 @@
-// The riding scene held at the reference load (wave 10, 1000 live bullets, 50 enemies, 20 pickups, 500
-// particles) and drawn in the browser's canvas, one frame at each of the browser's frames, to time
-// what the game costs there. Each frame's drawing is followed by a one-pixel read back, a synchronous
-// call into the browser's GPU process that returns once the draws before it are done, so the drawing
-// time is the work and not only its submission. After the warm-up it logs one line with the medians and 95th
-// percentiles of the frame interval, the simulation and the drawing (web/measure.mjs reads it), then stops.
-// Events are not pumped, as in the desktop benchmark: the page's focus changes would open the pause panel and
-// stop the ride.
+// The riding scene held at the reference load (wave 10, 1000 live bullets, 50 enemies, 20 pickups,
+// 500 particles) and drawn in the browser's canvas, one frame at each of the browser's frames, to time
+// what the game costs there; each frame's drawing is timed until it is done (WaitForTheFrame). After
+// the warm-up it logs one line with the medians and 95th percentiles of the frame interval, the
+// simulation and the drawing (web/measure.mjs reads it), then stops. Events are not pumped, as in the
+// desktop benchmark: the page's focus changes would open the pause panel and stop the ride.
 #include <SDL.h>
 #include <emscripten.h>
 #include <fmt/format.h>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "bench/riding/RidingLoad.h"
+#include "bench/riding/WaitForTheFrame.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
@@ -42,6 +41,7 @@ struct Page {
     double lastFrameStart = 0.0;
 };
 
+// main returns into the browser at once, so the page's state lives for the whole run.
 Page* page = nullptr;
 
 double Percentile(std::vector<double> values, double share) {
@@ -53,15 +53,6 @@ double Percentile(std::vector<double> values, double share) {
 std::string Describe(const char* what, const std::vector<double>& values) {
     return fmt::format("{} median {:.2f} ms, 95th percentile {:.2f} ms", what, Percentile(values, 0.5),
                        Percentile(values, 0.95));
-}
-
-void WaitForTheFrame() {
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    if (SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr) {
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    }
 }
 
 void Report(const Page& state) {
@@ -87,7 +78,7 @@ void RunFrame() {
     engine::RenderBackend& backend = state.platform->backend();
     state.load->riding().Service<engine::RenderService>().Render(backend);
     backend.Present();
-    WaitForTheFrame();
+    WaitForTheFrame(SDL_GL_GetCurrentWindow());
     const double drawingEnd = emscripten_get_now();
     if (state.framesRun++ >= warmUpFrames) {
         state.timings.intervals.push_back(frameStart - state.lastFrameStart);
