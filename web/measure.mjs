@@ -12,6 +12,10 @@ const settings = {
     site: process.env.JALANAN_WEB_SITE,
     leaderboardProgram: process.env.JALANAN_LEADERBOARD_SERVER,
 };
+if (!settings.site || !settings.leaderboardProgram) {
+    console.error("Set JALANAN_WEB_SITE and JALANAN_LEADERBOARD_SERVER");
+    process.exit(2);
+}
 settings.loadSite = path.join(settings.site, "..", "bench-site");
 const megabytes = (bytes) => (bytes / 1048576).toFixed(2) + " MB";
 
